@@ -1,0 +1,86 @@
+// Award record files of fixed 41-byte records, and the filtered loader into AwardList.
+#pragma once
+
+#include <cstdio>
+#include <string_view>
+
+#include "data/data_directory.h"
+#include "data/fixed_text.h"
+
+namespace qv {
+
+// One award as stored in an award file: 41 bytes of code page 437 text, no separators.
+struct AwardRecord {
+  FixedText<4> year{};
+  FixedText<12> lastName{};
+  FixedText<10> firstName{};
+  FixedText<1> leagueCode{};
+  FixedText<8> team{};
+  FixedText<1> awardCode{};
+  FixedText<5> statistic{};
+};
+static_assert(sizeof(AwardRecord) == 41, "an award record is 41 bytes on disk");
+
+constexpr int kAwardRecordLength = 41;
+constexpr int kAwardListCapacity = 300;
+
+// One row of AwardList: the seven columns the viewers print.
+struct AwardRow {
+  FixedText<4> year{};
+  FixedText<12> lastName{};
+  FixedText<10> firstName{};
+  FixedText<8> league{};
+  FixedText<8> team{};
+  FixedText<5> award{};
+  FixedText<5> statistic{};
+};
+
+// Rows 1 to `count` hold the list being shown; row 0 is never used.
+struct AwardList {
+  std::array<AwardRow, kAwardListCapacity + 1> rows{};
+  int count = 0;
+};
+
+enum class FilterField { League, AwardCode };
+
+// An open award file (closed when it goes out of scope).
+class AwardFile {
+ public:
+  AwardFile() = default;
+  explicit AwardFile(std::FILE* file) : file_(file) {}
+  AwardFile(AwardFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+  AwardFile& operator=(AwardFile&& other) noexcept;
+  AwardFile(const AwardFile&) = delete;
+  AwardFile& operator=(const AwardFile&) = delete;
+  ~AwardFile() { close(); }
+
+  bool isOpen() const { return file_ != nullptr; }
+  std::FILE* handle() const { return file_; }
+  void close();
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Opens `fileName` for reading and writing, else for reading only; a missing file is
+// created with length 0. A directory that allows neither is a DataFileFailure.
+AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName);
+
+// Fails (DataFileFailure) when the open award file has length 0.
+void checkRecordCount(const AwardFile& file);
+
+// Record number n (from 1); bytes the file does not hold read as zero bytes.
+AwardRecord readAwardRecord(AwardFile& file, int recordNumber);
+
+void closeAwardFile(AwardFile& file);
+
+// Fills rows 1 to count of `list` with the records that pass the filter, in file order.
+// More passing records than the list can hold is a DataFileFailure (a damaged file).
+void loadAwardList(const DataDirectory& directory, std::string_view fileName,
+                   FilterField filterField, char filterLetter,
+                   std::string_view secondFilterLetter, AwardList& list);
+
+// Every column of every row back to zero bytes; `count` stays.
+void resetAwardList(AwardList& list);
+
+}  // namespace qv

@@ -1,0 +1,17 @@
+// The directory the data files are read from, and the lookup of a file name in it.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace qv {
+
+struct DataDirectory {
+  std::filesystem::path path = ".";
+};
+
+// The path of data file `name` in `directory`, matched without regard to letter case
+// ("x006.dat" finds "X006.DAT"). When no file matches, the path under the name as spelled.
+std::filesystem::path resolveDataFile(const DataDirectory& directory, std::string_view name);
+
+}  // namespace qv

@@ -1,0 +1,37 @@
+// The field syntax shared by the sequential text data files.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/data_directory.h"
+
+namespace qv {
+
+constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z: nothing behind it is read
+
+// One text data file with a read position. The file is read into memory when opened.
+struct TextFieldReader {
+  std::string bytes;
+  std::size_t position = 0;
+};
+
+// Opens `fileName` for reading; a file that cannot be opened is a DataFileFailure.
+TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName);
+
+// A reader over bytes already in memory (tests, fuzzing).
+TextFieldReader textReaderOver(std::string bytes);
+
+// True at the end of the file or before a byte 26; consumes nothing.
+bool atEnd(const TextFieldReader& reader);
+
+// Reads one field of any length; a field due at the end of the file is a DataFileFailure.
+std::string readField(TextFieldReader& reader);
+
+// Reads one field into exactly `width` characters: cut, or blank-filled on the right.
+std::string readField(TextFieldReader& reader, std::size_t width);
+
+void closeTextFile(TextFieldReader& reader);
+
+}  // namespace qv

@@ -1,0 +1,30 @@
+// The shadowed double-line frame every panel is drawn with, and the shared title and
+// status bars.
+#pragma once
+
+#include <string_view>
+
+#include "screen/text_console.h"
+
+namespace qv {
+
+struct FrameSpec {
+  int foreground;
+  int background;
+  int topRow;
+  int bottomRow;
+  int leftColumn;
+  int innerWidth;
+  int shadowColumn;
+};
+
+// Draws the framed panel and its black shadow; leaves the colours black on black.
+void drawFrame(TextConsole& console, const FrameSpec& frame);
+
+// Row 1 in bright white on red with `title` at `column`.
+void drawTitleBar(TextConsole& console, std::string_view title, int column);
+
+// Row 25 filled with 80 blanks in the given colours, cursor at its column 1; never scrolls.
+void blankStatusRow(TextConsole& console, int foreground, int background);
+
+}  // namespace qv

@@ -1,0 +1,22 @@
+// The life of the program: start-up, the main loop over the menus, quit and farewell.
+#pragma once
+
+#include "shell/session.h"
+
+namespace qv {
+
+constexpr int kExitQuit = 0;
+constexpr int kExitFailure = 1;  // after the data-file failure screen
+
+// Runs the whole program on `session`; returns the exit status.
+int runProgram(Session& session);
+
+void showWelcomeScreen(TextConsole& console);
+void loadStartUpData(Session& session);
+void continuePrompt(Session& session);
+void mainLoop(Session& session);
+// Returns true when the user confirmed the quit.
+bool confirmQuit(Session& session);
+void showFarewell(TextConsole& console);
+
+}  // namespace qv

@@ -1,0 +1,49 @@
+// The one session record of a run: the console, the data directory, the tables created at
+// start-up and the state the screens share. Passed by reference to every screen.
+#pragma once
+
+#include <string>
+
+#include "data/award_file.h"
+#include "data/data_directory.h"
+#include "data/name_year_index.h"
+#include "menus/menu_table.h"
+#include "screen/text_console.h"
+#include "search/search_state.h"
+#include "viewers/leader_lines.h"
+#include "viewers/list_spec.h"
+#include "viewers/pager_state.h"
+
+namespace qv {
+
+enum class MenuLevel { Main = 1, League = 2, Leaders = 3 };
+
+// "no" and "yes" of the key loops; "ok" is the page prompt's accepted PgUp or PgDn.
+enum class ReturnToMenu { No, Yes, Ok };
+
+struct SessionState {
+  std::string lastKey;
+  ReturnToMenu returnToMenu = ReturnToMenu::No;
+  MenuLevel menuLevel = MenuLevel::Main;
+  int rememberedItem = 1;
+  int currentItem = 1;
+  int firstItem = 1;
+  int lastItem = 8;
+};
+
+struct Session {
+  Session(TextConsole& console, DataDirectory data) : console(console), data(std::move(data)) {}
+
+  TextConsole& console;
+  DataDirectory data;
+  SessionState state;
+  NameYearIndex index;
+  AwardList awards;
+  MenuTable menu;
+  LeaderLines leaders;
+  ListSpec listSpec;
+  PagerState pager;
+  SearchState search;
+};
+
+}  // namespace qv
