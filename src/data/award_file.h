@@ -1,6 +1,7 @@
 // Award record files of fixed 41-byte records, and the filtered loader into AwardList.
 #pragma once
 
+#include <array>
 #include <cstdio>
 #include <string_view>
 
@@ -77,8 +78,12 @@ void closeAwardFile(AwardFile& file);
 // Fills rows 1 to count of `list` with the records that pass the filter, in file order.
 // More passing records than the list can hold is a DataFileFailure (a damaged file).
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
-                   FilterField filterField, char filterLetter,
-                   std::string_view secondFilterLetter, AwardList& list);
+                   FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
+                   AwardList& list);
+
+// The filtering of loadAwardList over the bytes of an award file already in memory.
+void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char filterLetter,
+                      std::string_view secondFilterLetter, AwardList& list);
 
 // Every column of every row back to zero bytes; `count` stays.
 void resetAwardList(AwardList& list);

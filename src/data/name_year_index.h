@@ -5,6 +5,7 @@
 
 #include "data/data_directory.h"
 #include "data/fixed_text.h"
+#include "data/text_field_reader.h"
 
 namespace qv {
 
@@ -20,6 +21,9 @@ struct NameYearIndex {
   std::array<IndexEntry, kIndexCapacity + 1> entries{};
   int entryCount = 0;
 };
+
+// Reads the entries of an index file from `reader` until its end.
+void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index);
 
 // Reads "ball.IDX". More than 2000 entries is a DataFileFailure (a damaged file).
 void loadNameYearIndex(const DataDirectory& directory, NameYearIndex& index);

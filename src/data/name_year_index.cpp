@@ -1,0 +1,28 @@
+// Loading the name/year index "ball.IDX".
+#include "data/name_year_index.h"
+
+#include "shell/failure.h"
+
+namespace qv {
+
+void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index) {
+  int entryNumber = 1;
+  while (!atEnd(reader)) {
+    // A silently shortened index would make the search miss awards: the file is damaged.
+    if (entryNumber > kIndexCapacity)
+      throw DataFileFailure("ball.IDX: more than 2000 entries");
+    IndexEntry& entry = index.entries[entryNumber];
+    assignFixed(entry.year, readField(reader, entry.year.size()));
+    assignFixed(entry.lastName, readField(reader, entry.lastName.size()));
+    ++entryNumber;
+  }
+  index.entryCount = entryNumber - 1;
+}
+
+void loadNameYearIndex(const DataDirectory& directory, NameYearIndex& index) {
+  TextFieldReader reader = openTextFile(directory, "ball.IDX");
+  readNameYearIndex(reader, index);
+  closeTextFile(reader);
+}
+
+}  // namespace qv

@@ -1,0 +1,135 @@
+// Reading the comma- and line-separated fields of the sequential text data files.
+#include "data/text_field_reader.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "data/file_bytes.h"
+#include "shell/failure.h"
+
+namespace qv {
+
+namespace {
+constexpr int kNoByte = -1;
+constexpr int kNul = 0;
+constexpr int kTab = 9;
+constexpr int kLineFeed = 10;
+constexpr int kCarriageReturn = 13;
+constexpr int kSpace = 32;
+constexpr int kQuote = 34;
+constexpr int kComma = 44;
+
+// The next byte, or kNoByte at the end of the file or at a byte 26.
+int peekByte(const TextFieldReader& reader) {
+  if (atEnd(reader))
+    return kNoByte;
+  return static_cast<unsigned char>(reader.bytes[reader.position]);
+}
+
+void skipSpaces(TextFieldReader& reader) {
+  while (peekByte(reader) == kSpace) ++reader.position;
+}
+
+// Consumes a CR and an LF directly behind it; any other byte stays for the next field.
+void consumeLineEnd(TextFieldReader& reader) {
+  ++reader.position;
+  if (peekByte(reader) == kLineFeed)
+    ++reader.position;
+}
+
+std::string readQuotedField(TextFieldReader& reader) {
+  ++reader.position;
+  std::string value;
+  for (int byte = peekByte(reader); byte != kNoByte; byte = peekByte(reader)) {
+    ++reader.position;
+    if (byte == kQuote)
+      break;
+    if (byte != kNul)
+      value.push_back(static_cast<char>(byte));
+  }
+  // Only a comma or a line end behind the closing quote belongs to this field.
+  skipSpaces(reader);
+  const int next = peekByte(reader);
+  if (next == kComma) {
+    ++reader.position;
+  } else if (next == kCarriageReturn) {
+    consumeLineEnd(reader);
+  }
+  return value;
+}
+
+// Leading TABs and spaces go, trailing spaces go (a trailing TAB stays); a quote behind
+// the leading blanks makes the value the text up to the next quote, untrimmed.
+std::string trimmedUnquoted(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(" \t");
+  if (start == std::string::npos)
+    return {};
+  if (text[start] == kQuote) {
+    const std::size_t closing = text.find(static_cast<char>(kQuote), start + 1);
+    return text.substr(start + 1,
+                       closing == std::string::npos ? std::string::npos : closing - start - 1);
+  }
+  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+}
+
+std::string readUnquotedField(TextFieldReader& reader) {
+  std::string text;
+  bool afterDroppedLineFeed = false;
+  for (int byte = peekByte(reader); byte != kNoByte; byte = peekByte(reader)) {
+    if (byte == kComma) {
+      ++reader.position;
+      break;
+    }
+    if (byte == kCarriageReturn && !afterDroppedLineFeed) {
+      consumeLineEnd(reader);
+      break;
+    }
+    ++reader.position;
+    // A CR right behind dropped LFs is dropped with them and does not end the field.
+    afterDroppedLineFeed = byte == kLineFeed;
+    if (byte != kLineFeed && byte != kCarriageReturn && byte != kNul) {
+      text.push_back(static_cast<char>(byte));
+    }
+  }
+  return trimmedUnquoted(text);
+}
+}  // namespace
+
+TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName) {
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+      std::fopen(resolveDataFile(directory, fileName).c_str(), "rb"), &std::fclose);
+  if (!file)
+    throw DataFileFailure(std::string(fileName) + ": cannot be opened");
+  return textReaderOver(readWholeFile(file.get(), fileName));
+}
+
+TextFieldReader textReaderOver(std::string bytes) {
+  return TextFieldReader{std::move(bytes), 0};
+}
+
+bool atEnd(const TextFieldReader& reader) {
+  return reader.position >= reader.bytes.size() ||
+         static_cast<unsigned char>(reader.bytes[reader.position]) == kEndOfFileMark;
+}
+
+std::string readField(TextFieldReader& reader) {
+  skipSpaces(reader);
+  const int first = peekByte(reader);
+  if (first == kNoByte)
+    throw DataFileFailure("text file: a field is due at the end of the file");
+  return first == kQuote ? readQuotedField(reader) : readUnquotedField(reader);
+}
+
+std::string readField(TextFieldReader& reader, std::size_t width) {
+  std::string value = readField(reader);
+  value.resize(width, ' ');
+  return value;
+}
+
+void closeTextFile(TextFieldReader& reader) {
+  reader.bytes.clear();
+  reader.bytes.shrink_to_fit();
+  reader.position = 0;
+}
+
+}  // namespace qv
