@@ -25,6 +25,7 @@ void ScriptedTerminal::queueTyping(const std::string& text) {
 void ScriptedTerminal::present(const CellGrid& grid, CursorPosition cursor) {
   shown_ = grid;
   cursor_ = cursor;
+  presented_.push_back(grid);
 }
 
 bool ScriptedTerminal::waitForKey(std::chrono::milliseconds timeout) {

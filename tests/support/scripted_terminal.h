@@ -56,6 +56,8 @@ class ScriptedTerminal : public Terminal {
   // The grid shown last, and every grid shown when the program waited for a key.
   const CellGrid& shown() const { return shown_; }
   const std::vector<CellGrid>& waits() const { return waits_; }
+  // Every grid shown, in order.
+  const std::vector<CellGrid>& presented() const { return presented_; }
   CursorPosition cursor() const { return cursor_; }
   std::vector<Sound> sounds;
   std::vector<std::chrono::milliseconds> timedWaits;
@@ -66,6 +68,7 @@ class ScriptedTerminal : public Terminal {
   CellGrid shown_{};
   CursorPosition cursor_{};
   std::vector<CellGrid> waits_;
+  std::vector<CellGrid> presented_;
 };
 
 }  // namespace qv::testing
