@@ -5,8 +5,8 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
-#include "shell/failure.h"
 #include "shell/session.h"
+#include "viewers/numbered_groups.h"
 #include "viewers/paged_entries.h"
 
 namespace qv {
@@ -24,18 +24,10 @@ const FixedText<kLeaderLineWidth>& leaderLineOrBlank(const LeaderLines& leaders,
 }  // namespace
 
 void loadLeaderLines(const DataDirectory& directory, LeaderLines& leaders) {
-  TextFieldReader reader = openTextFile(directory, "X008.dat");
-  int next = 1;
-  while (!atEnd(reader)) {
-    if (next > kLeaderLinesCapacity) {
-      throw DataFileFailure("X008.dat: more than " + std::to_string(kLeaderLinesCapacity) +
-                            " lines");
-    }
-    assignFixed(leaders.lines[next], readField(reader, kLeaderLineWidth));
-    ++next;
-  }
-  leaders.count = next - 1;
-  closeTextFile(reader);
+  leaders.count = loadNumberedGroups(
+      directory, "X008.dat", kLeaderLinesCapacity, [&leaders](TextFieldReader& reader, int number) {
+        assignFixed(leaders.lines[number], readField(reader, kLeaderLineWidth));
+      });
 }
 
 void showAllTimeLeaders(Session& session) {

@@ -5,9 +5,9 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
-#include "shell/failure.h"
 #include "shell/session.h"
 #include "viewers/award_rows.h"
+#include "viewers/numbered_groups.h"
 #include "viewers/paged_entries.h"
 
 namespace qv {
@@ -48,25 +48,17 @@ void drawResultsHeading(TextConsole& console) {
 }  // namespace
 
 void loadWorldSeriesResults(const DataDirectory& directory, AwardList& list) {
-  TextFieldReader reader = openTextFile(directory, "X011.dat");
-  int next = 1;
-  while (!atEnd(reader)) {
-    if (next > kAwardListCapacity) {
-      throw DataFileFailure("X011.dat: more than " + std::to_string(kAwardListCapacity) +
-                            " entries");
-    }
-    AwardRow& row = list.rows[next];
-    readInto(reader, row.year);
-    readInto(reader, row.lastName);
-    readInto(reader, row.firstName);
-    readInto(reader, row.league);
-    readInto(reader, row.team);
-    readInto(reader, row.award);
-    readInto(reader, row.statistic);
-    ++next;
-  }
-  list.count = next - 1;
-  closeTextFile(reader);
+  list.count = loadNumberedGroups(directory, "X011.dat", kAwardListCapacity,
+                                  [&list](TextFieldReader& reader, int number) {
+                                    AwardRow& row = list.rows[number];
+                                    readInto(reader, row.year);
+                                    readInto(reader, row.lastName);
+                                    readInto(reader, row.firstName);
+                                    readInto(reader, row.league);
+                                    readInto(reader, row.team);
+                                    readInto(reader, row.award);
+                                    readInto(reader, row.statistic);
+                                  });
 }
 
 void showWorldSeriesResults(Session& session) {
