@@ -33,8 +33,9 @@ TEST(CommandLine, ReadsEveryForm) {
     std::string joined;
     for (auto a : c.arguments) joined += std::string(a) + " ";
     EXPECT_EQ(line.action, c.action) << joined;
-    if (c.action != Action::Refuse)
+    if (c.action != Action::Refuse) {
       EXPECT_EQ(line.dataDirectory, c.dataDirectory) << joined;
+    }
     EXPECT_EQ(line.complaint.empty(), c.action != Action::Refuse) << joined;
   }
 }
