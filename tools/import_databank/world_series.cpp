@@ -35,9 +35,10 @@ Table worldSeriesTable(const ImportSources& sources) {
     const Club loser = clubOf(sources, s.year, s.loserId, 8, 8);
     const auto tie = sources.facts.worldSeriesTies.find(s.year);
     const int ties = tie != sources.facts.worldSeriesTies.end() ? tie->second : s.ties;
-    std::string games = std::to_string(s.wins) + "-" + std::to_string(s.losses);
+    std::string games = std::to_string(s.wins);
+    games.append("-").append(std::to_string(s.losses));
     if (ties > 0)
-      games += "-" + std::to_string(ties);
+      games.append("-").append(std::to_string(ties));
     table.rows.push_back({std::to_string(s.year), winner.city, winner.nickname, loser.city,
                           loser.nickname, games, leagueLetter(s.winnerLeague)});
   }
