@@ -97,7 +97,7 @@ std::vector<std::string> pageOf(const ImportSources& sources,
 
 template <typename Field>
 Category countOf(std::string heading, Field field) {
-  return {std::move(heading), [](const CareerTotals&) { return true; },
+  return {std::move(heading), [field](const CareerTotals& c) { return field(c) > 0; },
           [field](const CareerTotals& c) {
             return Ratio{field(c), 1};
           },
