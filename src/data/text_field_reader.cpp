@@ -12,7 +12,6 @@ namespace qv {
 namespace {
 constexpr int kNoByte = -1;
 constexpr int kNul = 0;
-constexpr int kTab = 9;
 constexpr int kLineFeed = 10;
 constexpr int kCarriageReturn = 13;
 constexpr int kSpace = 32;

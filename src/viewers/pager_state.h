@@ -4,10 +4,10 @@
 namespace qv {
 
 struct PagerState {
-  int index = 0;      // entry printed last; 0 before the first
-  int count = 0;      // entries loaded
-  int pageLines = 0;  // entries on the current page
-  int row = 5;        // screen row of the next entry
+  int index = 0;             // entry printed last; 0 before the first
+  int count = 0;             // entries loaded
+  int pageLines = 0;         // entries on the current page
+  int row = 5;               // screen row of the next entry
   bool leadersStep = false;  // set while the all-time leaders text is shown
 };
 

@@ -1,0 +1,30 @@
+// The index scan: prefix matching of years and last names, in index order.
+#include "search/index_scan.h"
+
+#include "shell/session.h"
+
+namespace qv {
+
+bool entryMatches(const IndexEntry& entry, std::string_view capitalQuery, QueryKind kind) {
+  const std::string_view field =
+      kind == QueryKind::Year ? fixedView(entry.year) : fixedView(entry.lastName);
+  // substr keeps the whole field when the query is longer, and then the lengths differ.
+  return field.substr(0, capitalQuery.size()) == capitalQuery;
+}
+
+void scanIndex(Session& session, AwardFile& masterFile) {
+  SearchState& search = session.search;
+  const NameYearIndex& index = session.index;
+  const std::string capitalQuery = upperCased(search.query);
+  const std::string escape(1, key::kEsc);
+  for (int entry = 1; entry <= index.entryCount; ++entry) {
+    search.entryNumber = entry;
+    if (!entryMatches(index.entries[entry], capitalQuery, search.kind))
+      continue;
+    printResultLine(session, masterFile);
+    if (session.state.lastKey == escape)
+      return;
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,59 @@
+// The scan of the name/year index for the query, and the result line of each match.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "data/award_file.h"
+#include "data/name_year_index.h"
+#include "search/search_state.h"
+
+namespace qv {
+
+struct Session;
+
+// Result lines are written in the scrolling area of rows 5 to 24, 18 to a page.
+constexpr int kResultTopRow = 5;
+constexpr int kResultBottomRow = 24;
+constexpr int kResultLinesPerPage = 18;
+
+struct AwardTypeName {
+  char awardCode;
+  std::string_view shownAs;
+};
+
+// The award text a result line shows for each capital award code.
+inline constexpr std::array<AwardTypeName, 10> AwardTypeNames{{
+    {'E', "ERA LEADER"},
+    {'M', "MOST VALUABLE PLAYER"},
+    {'I', "RBI LEADER"},
+    {'F', "HALL OF FAME"},
+    {'B', "BATTING CHAMP."},
+    {'H', "H.R. LEADER"},
+    {'A', "ALL TIME H.R.'s"},
+    {'C', "CY YOUNG WINNER"},
+    {'R', "ROOKIE OF THE YEAR"},
+    {'W', "WORLD SERIES MVP"},
+}};
+
+// The AwardTypeNames text of the code, or the code character itself for any other code.
+std::string awardText(char awardCode);
+
+// Whether the entry's year or last name (as the kind says) begins with the query, already
+// in capitals. The field keeps its trailing blanks; a query longer than it never matches.
+bool entryMatches(const IndexEntry& entry, std::string_view capitalQuery, QueryKind kind);
+
+// Tests every index entry in order and prints the result line of each match; stops early
+// when Esc ends a pause. Expects the counters at 0 and the cursor at row 5, column 1.
+void scanIndex(Session& session, AwardFile& masterFile);
+
+// Prints the award record of entry session.search.entryNumber on the cursor's row, counts
+// it, and pauses after every 18th line.
+void printResultLine(Session& session, AwardFile& masterFile);
+
+// The row-25 pause after a full page. Esc leaves the page as it stands; any other key
+// clears the result area and puts the status line back.
+void searchPause(Session& session);
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+// The results screen: title bar, status line, column heads on row 3 and the rule on row 4.
+#include "search/results_screen.h"
+
+#include <string>
+
+#include "search/search_bars.h"
+#include "shell/session.h"
+
+namespace qv {
+
+namespace {
+constexpr char kSingleRule = static_cast<char>(196);
+
+struct ColumnHead {
+  int column;
+  const char* text;
+};
+
+constexpr ColumnHead kColumnHeads[] = {
+    {1, "YEAR"}, {12, "PLAYER"}, {29, "LEAGUE"}, {37, "TEAM"}, {48, "TYPE OF AWARD"},
+};
+constexpr ColumnHead kLastHead{70, "STATS."};
+}  // namespace
+
+void drawResultsScreen(Session& session) {
+  TextConsole& console = session.console;
+  console.setColors(color::kBlack, color::kWhite);
+  console.clearScreen();
+  writeSearchTitleBar(console);
+  writeSearchStatusLine(console, session.search.query);
+  console.setColors(color::kBlack, color::kWhite);
+  console.moveCursor(3, 1);
+  for (const ColumnHead& head : kColumnHeads) {
+    console.tabTo(head.column);
+    console.writeText(head.text);
+  }
+  console.tabTo(kLastHead.column);
+  console.writeLine(kLastHead.text);
+  console.moveCursor(4, 1);
+  console.writeLine(std::string(kScreenColumns, kSingleRule));
+}
+
+}  // namespace qv

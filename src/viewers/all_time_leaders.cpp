@@ -1,0 +1,56 @@
+// The all-time leaders viewer: its loader, title bar and line rows.
+#include "viewers/all_time_leaders.h"
+
+#include <string>
+
+#include "data/text_field_reader.h"
+#include "screen/frame.h"
+#include "shell/session.h"
+#include "viewers/numbered_groups.h"
+#include "viewers/paged_entries.h"
+
+namespace qv {
+
+namespace {
+constexpr int kLeadersPageSize = 13;
+
+// Line count + 1 is printed blank, also when it lies past the last line of the table.
+const FixedText<kLeaderLineWidth>& leaderLineOrBlank(const LeaderLines& leaders, int index) {
+  static const FixedText<kLeaderLineWidth> kBlankLine{};
+  if (index < 1 || index > kLeaderLinesCapacity)
+    return kBlankLine;
+  return leaders.lines[index];
+}
+}  // namespace
+
+void loadLeaderLines(const DataDirectory& directory, LeaderLines& leaders) {
+  leaders.count = loadNumberedGroups(
+      directory, "X008.dat", kLeaderLinesCapacity, [&leaders](TextFieldReader& reader, int number) {
+        assignFixed(leaders.lines[number], readField(reader, kLeaderLineWidth));
+      });
+}
+
+void showAllTimeLeaders(Session& session) {
+  TextConsole& console = session.console;
+  console.setColors(color::kBlack, color::kWhite);
+  loadLeaderLines(session.data, session.leaders);
+  session.pager.count = session.leaders.count;
+  console.clearScreen();
+  drawTitleBar(console, "A L L - T I M E   M A J O R   L E A G U E   L E A D E R S", 12);
+  console.setColors(color::kBlack, color::kWhite);
+
+  session.pager.leadersStep = true;
+  PagedEntries entries;
+  entries.pageSize = kLeadersPageSize;
+  entries.marker = EndMarkerPlacement::BelowLastEntry;
+  entries.printEntry = [&session](int index, int row) {
+    session.console.moveCursor(row, 2);
+    session.console.writeText(fixedView(leaderLineOrBlank(session.leaders, index)));
+  };
+  pageThroughEntries(session, entries);
+
+  session.state.returnToMenu = ReturnToMenu::Yes;
+  session.pager.leadersStep = false;
+}
+
+}  // namespace qv

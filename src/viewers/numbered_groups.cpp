@@ -1,0 +1,26 @@
+// The group loop of the viewers' text files, bounded by the size of their tables.
+#include "viewers/numbered_groups.h"
+
+#include <string>
+
+#include "shell/failure.h"
+
+namespace qv {
+
+int loadNumberedGroups(const DataDirectory& directory, std::string_view fileName, int capacity,
+                       const std::function<void(TextFieldReader&, int number)>& readGroup) {
+  TextFieldReader reader = openTextFile(directory, fileName);
+  int next = 1;
+  while (!atEnd(reader)) {
+    if (next > capacity) {
+      throw DataFileFailure(std::string(fileName) + ": more than " + std::to_string(capacity) +
+                            " entries");
+    }
+    readGroup(reader, next);
+    ++next;
+  }
+  closeTextFile(reader);
+  return next - 1;
+}
+
+}  // namespace qv

@@ -1,0 +1,95 @@
+// The page prompt: status row, the wait for PgUp, PgDn or Esc, and the end marker.
+#include "viewers/page_prompt.h"
+
+#include <string>
+
+#include "screen/frame.h"
+#include "shell/session.h"
+
+namespace qv {
+
+namespace {
+constexpr int kFullPage = 18;
+constexpr int kLeadersPage = 13;
+constexpr int kErrorToneFrequency = 200;
+constexpr int kErrorToneTicks = 2;
+
+void drawPromptRow(TextConsole& console) {
+  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  const auto piece = [&console](int foreground, const char* text) {
+    console.setForeground(foreground);
+    console.writeText(text);
+  };
+  piece(color::kBrightWhite, " Press ");
+  piece(color::kYellow, "ESC");
+  piece(color::kBrightWhite, " for menu,  ");
+  piece(color::kYellow, "PgUp-PgDn");
+  piece(color::kBrightWhite, " to view records...");
+  console.setColors(color::kBlack, color::kWhite);
+}
+
+void acceptPage(Session& session) {
+  session.state.returnToMenu = ReturnToMenu::Ok;
+  session.pager.pageLines = 0;
+  session.pager.row = 5;
+}
+
+// PgUp is refused exactly while the first page is on screen, whatever the page size.
+void answerPageUp(Session& session) {
+  PagerState& pager = session.pager;
+  if (pager.index - pager.pageLines <= 0) {
+    session.console.tone(kErrorToneFrequency, kErrorToneTicks);
+    return;
+  }
+  pager.index -= pager.pageLines + (pager.leadersStep ? kLeadersPage : kFullPage);
+  acceptPage(session);
+}
+
+void answerPageDown(Session& session) {
+  if (session.pager.index >= session.pager.count) {
+    session.console.tone(kErrorToneFrequency, kErrorToneTicks);
+    return;
+  }
+  acceptPage(session);
+}
+
+// The capitals copy is what makes Alt+F2 (scan code 105, "i") act as PgUp and Alt+F10
+// (113, "q") as PgDn.
+void answerKey(Session& session) {
+  const std::string pressed = upperCased(session.state.lastKey);
+  if (pressed == key::extended(key::kPageUp)) {
+    answerPageUp(session);
+  } else if (pressed == key::extended(key::kPageDown)) {
+    answerPageDown(session);
+  } else if (pressed == std::string(1, key::kEsc)) {
+    session.state.returnToMenu = ReturnToMenu::Yes;
+  }
+}
+}  // namespace
+
+void pagePrompt(Session& session) {
+  TextConsole& console = session.console;
+  console.resetScrollArea();
+  drawPromptRow(console);
+  do {
+    session.state.returnToMenu = ReturnToMenu::No;
+    session.state.lastKey = console.pollKey();
+    if (session.state.lastKey.empty()) {
+      console.awaitKey();
+      continue;
+    }
+    answerKey(session);
+  } while (session.state.returnToMenu == ReturnToMenu::No);
+  console.setScrollArea(5, 24);
+  console.clearScrollArea();
+}
+
+void drawEndMarker(Session& session) {
+  TextConsole& console = session.console;
+  console.setColors(color::kBrightWhite, color::kBlue);
+  console.moveCursor(session.pager.row, 23);
+  console.writeText("          End of Records          ");
+  console.setColors(color::kBlack, color::kWhite);
+}
+
+}  // namespace qv

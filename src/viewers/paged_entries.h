@@ -1,0 +1,27 @@
+// The entry loop the paged viewers share: one entry per row of rows 5 to 24, the page
+// prompt after every full page and after the blank entry past the last.
+#pragma once
+
+#include <functional>
+
+namespace qv {
+
+struct Session;
+
+enum class EndMarkerPlacement {
+  OverEntryPastLast,         // on the row of the blank entry count + 1
+  BelowLastEntry,            // on the row below entry count, which moves the rest down
+  BelowLastEntryOrFirstRow,  // the same, and for an empty list below the blank entry 1
+};
+
+struct PagedEntries {
+  int pageSize = 18;
+  EndMarkerPlacement marker = EndMarkerPlacement::OverEntryPastLast;
+  std::function<void(int index, int row)> printEntry;  // index may be count + 1
+};
+
+// Runs entries 1 to the pager's count + 1 from row 5 with the pager's count set by the
+// caller, until Esc at the page prompt; then the whole screen is the scrolling area again.
+void pageThroughEntries(Session& session, const PagedEntries& entries);
+
+}  // namespace qv

@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# Runs every fuzz target for a bounded time on a copy of its seed corpus.
+# Usage: run-fuzzers.sh BUILD_DIR SECONDS
+# BUILD_DIR was configured with clang and -DQUORVANDELLIST_FUZZ=ON. Exits non-zero when a
+# target crashes or is missing; the inputs that crashed are kept in BUILD_DIR/fuzz-artifacts.
+set -u
+
+if [ $# -ne 2 ]; then
+  echo "usage: $0 BUILD_DIR SECONDS" >&2
+  exit 2
+fi
+build_dir=$1
+seconds=$2
+source_dir=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+status=0
+for target in text_field_reader name_year_index award_loader; do
+  binary="$build_dir/tests/fuzz/fuzz_$target"
+  if [ ! -x "$binary" ]; then
+    echo "MISSING fuzz_$target: configure with clang++ and -DQUORVANDELLIST_FUZZ=ON" >&2
+    status=1
+    continue
+  fi
+  corpus="$work/$target/corpus"
+  artifacts="$build_dir/fuzz-artifacts/$target"
+  mkdir -p "$corpus" "$artifacts"
+  cp "$source_dir/corpus/$target/"* "$corpus/"
+  log="$work/$target/log"
+  # 16 KiB inputs reach past the 2000 entries of the index and the 300 rows of a list.
+  if "$binary" -max_total_time="$seconds" -max_len=16384 -artifact_prefix="$artifacts/" \
+      "$corpus" >"$log" 2>&1; then
+    echo "ok   fuzz_$target: $(grep -o '#[0-9]*.*DONE.*' "$log" | tail -1)"
+  else
+    echo "FAIL fuzz_$target (inputs kept in $artifacts):" >&2
+    tail -n 40 "$log" >&2
+    status=1
+  fi
+done
+exit $status
