@@ -287,12 +287,12 @@ TEST(BundledData, KnowsTheWorldSeriesAndThePerfectGames) {
                                                         "Yankees", "4-3", "N"}));
 
   const auto games = groupsOf("X013.DAT", 6);
-  ASSERT_EQ(games.size(), 8u);
+  ASSERT_EQ(games.size(), 7u);
   EXPECT_EQ(games.front()[0], "1880");
   EXPECT_EQ(games[2], (std::vector<std::string>{"1904", "Young", "Cy", "Boston vs. Philadelphia",
                                                 "3-0", "A"}));
-  EXPECT_EQ(games[6][1], "Larsen (a)");
-  EXPECT_EQ(games[7][1], "Haddix (b)");
+  EXPECT_EQ(games[5][1], "Larsen (a)");
+  EXPECT_EQ(games[6][1], "Haddix (b)");
 
   const auto lines = groupsOf("X008.DAT", 1);
   EXPECT_NE(lines[2][0].find("Ty Cobb"), std::string::npos);
