@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/table_io.h"
@@ -264,6 +266,18 @@ TEST(BundledData, KnowsWellKnownFacts) {
   EXPECT_EQ(std::count_if(members.begin(), members.end(),
                           [](const AwardRecord& r) { return shown(r).lastName == "Connolly"; }),
             1);
+  std::set<std::pair<std::string, std::string>> names;
+  for (const AwardRecord& r : members)
+    EXPECT_TRUE(names.insert({shown(r).firstName, shown(r).lastName}).second)
+        << shown(r).lastName << " inducted twice";
+  // The search finds a player under his last name in capitals.
+  NameYearIndex index;
+  loadNameYearIndex(kBundled, index);
+  int williams1941 = 0;
+  for (int k = 1; k <= index.entryCount; ++k)
+    williams1941 += fixedView(index.entries[k].year) == "1941" &&
+                    fixedView(index.entries[k].lastName) == "WILLIAMS    ";
+  EXPECT_EQ(williams1941, 2);  // Ted Williams led the league in home runs and batting
   // The career list: the top 25 and those tied with the 25th, most first.
   const auto careers = recordsOf("X006.DAT");
   EXPECT_GE(careers.size(), 25u);
