@@ -14,6 +14,7 @@
 #include <stdexcept>
 
 #include "screen/text_console.h"
+#include "shell/ncurses_terminfo.h"
 
 namespace qv {
 
@@ -27,10 +28,9 @@ std::vector<KeySequence> terminalKeySequences() {
       {"khome", key::kHome}, {"kend", key::kEnd},   {"kpp", key::kPageUp}, {"knp", key::kPageDown}};
   std::vector<KeySequence> sequences;
   for (const auto& [name, scanCode] : capabilities) {
-    const char* bytes = tigetstr(const_cast<char*>(name));
-    if (bytes != nullptr && bytes != reinterpret_cast<char*>(-1)) {
-      sequences.push_back({bytes, scanCode});
-    }
+    std::string bytes = terminfoString(name);
+    if (!bytes.empty())
+      sequences.push_back({std::move(bytes), scanCode});
   }
   return sequences;
 }
@@ -55,7 +55,8 @@ void SavedTtyModes::restore() {
 CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
   std::setlocale(LC_ALL, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  screen_ = newterm(nullptr, output, input);
+  if (terminalTypeKnown(fileno(output)))
+    screen_ = newterm(nullptr, output, input);
   if (screen_ == nullptr)
     throw std::runtime_error("this terminal type is unknown (see TERM)");
   raw();

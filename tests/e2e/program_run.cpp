@@ -114,6 +114,7 @@ ProgramRun::ProgramRun(std::vector<std::string> arguments, RunOptions options)
   if (::openpty(&master_, &slave_, nullptr, nullptr, &size) != 0) {
     throw std::runtime_error("cannot open a pseudo-terminal");
   }
+  ::tcgetattr(slave_, &modesAtStart_);
   int errorEnds[2];
   if (::pipe(errorEnds) != 0)
     throw std::runtime_error("cannot open a pipe");
@@ -238,6 +239,13 @@ void ProgramRun::pressCtrl(char letter) {
 void ProgramRun::sendBytes(std::string_view bytes) {
   if (master_ >= 0) [[maybe_unused]]
     ssize_t ignored = ::write(master_, bytes.data(), bytes.size());
+}
+
+std::string ProgramRun::bytesForKey(VTermKey key) {
+  vterm_keyboard_key(vterm_, key, VTERM_MOD_NONE);
+  std::string bytes(64, '\0');
+  bytes.resize(vterm_output_read(vterm_, bytes.data(), bytes.size()));
+  return bytes;
 }
 
 bool ProgramRun::waitUntil(const std::function<bool()>& condition,

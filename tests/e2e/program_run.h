@@ -71,6 +71,8 @@ class ProgramRun {
   void type(std::string_view utf8Text);    // one key per character
   void pressCtrl(char letter);             // Ctrl-C is pressCtrl('c')
   void sendBytes(std::string_view bytes);  // straight to the program, as if typed
+  // The bytes the terminal would send for `key` in its present modes (nothing is sent).
+  std::string bytesForKey(VTermKey key);
 
   // Reads what the program wrote until `condition` holds or `timeout` passes; once it
   // holds, reads on until the program pauses, so that a screen being drawn is complete.
@@ -97,8 +99,9 @@ class ProgramRun {
   const std::string& output() const { return output_; }  // every byte the program wrote
   const std::string& errorOutput() const { return errorOutput_; }
 
-  // The pseudo-terminal's modes as the program's side sees them.
+  // The pseudo-terminal's modes as the program's side sees them, now and before it started.
   termios ttyModes() const;
+  const termios& ttyModesAtStart() const { return modesAtStart_; }
   void resize(int rows, int columns);
   void sendSignal(int signalNumber);
   // Closes the terminal's side, as when a terminal window is closed.
@@ -124,6 +127,7 @@ class ProgramRun {
   int errorPipe_ = -1;
   pid_t pid_ = -1;
   std::optional<int> exitStatus_;
+  termios modesAtStart_{};
   VTerm* vterm_ = nullptr;
   VTermScreen* screen_ = nullptr;
   int bells_ = 0;
