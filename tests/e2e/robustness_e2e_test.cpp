@@ -419,3 +419,33 @@ TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// Reads on for `duration` without waiting for anything on the screen.
+void watch(ProgramRun& run, std::chrono::milliseconds duration) {
+  run.waitUntil([] { return false; }, duration);
+}
+
+TEST(RobustnessE2e, WaitingForAKeyCostsNoProcessorTime) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  const auto atPrompt = run.processorTime();
+  watch(run, 600ms);
+  EXPECT_LT(run.processorTime() - atPrompt, 150ms) << "busy while waiting at the prompt";
+
+  // A lone Esc held back while the screen is too small to be seen.
+  run.resize(20, 60);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); }));
+  run.pressKey(VTERM_KEY_ESCAPE);
+  run.settle();
+  const auto withEsc = run.processorTime();
+  watch(run, 600ms);
+  EXPECT_LT(run.processorTime() - withEsc, 150ms) << "busy while the screen is hidden";
+}
+
+}  // namespace
+}  // namespace qv::testing
