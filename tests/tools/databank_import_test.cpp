@@ -48,7 +48,8 @@ TEST(DatabankImport, DerivesTheExpectedTablesFromATinyExtract) {
 TEST(DatabankImport, ACorrectionNamingAPlayerWithoutThatSeasonIsAnError) {
   ImportDirectory data;
   std::ofstream(data.path() / "hand" / "batting_title_corrections.tsv")
-      << "year\tleague\tplayer_id\treason\tsource\n1950\tNL\tablea01\tmistyped\tnone\n";
+      << "year\tleague\tplayer_id\tofficial_average\treason\tsource\n"
+         "1950\tNL\tablea01\t\tmistyped\tnone\n";
   EXPECT_THROW(importDatabank(kFixtures / "databank", data.path()), std::runtime_error);
 }
 

@@ -1,6 +1,9 @@
 // Reading the hand-kept tables; each row names its source, which the import does not need.
 #include "import_databank/hand_facts.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "common/table_io.h"
 
 namespace qv::tools {
@@ -13,6 +16,12 @@ void forEachRow(const std::filesystem::path& path, Take take) {
   const Table table = readTsv(path);
   for (const auto& row : table.rows)
     take([&](std::string_view column) -> const std::string& { return row[table.column(column)]; });
+}
+
+// ".385": a point and three digits.
+bool isAverageText(const std::string& text) {
+  return text.size() == 4 && text[0] == '.' &&
+         std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -28,8 +37,12 @@ HandFacts loadHandFacts(const std::filesystem::path& handDirectory) {
     facts.playerNames[field("player_id")] = {field("first_name"), field("last_name")};
   });
   forEachRow(handDirectory / "batting_title_corrections.tsv", [&](auto field) {
+    const std::string& average = field("official_average");
+    if (!average.empty() && !isAverageText(average))
+      throw std::runtime_error(
+          "batting_title_corrections.tsv: an average is written \".385\", not " + average);
     facts.battingTitleCorrections.push_back(
-        {std::stoi(field("year")), field("league"), field("player_id")});
+        {std::stoi(field("year")), field("league"), field("player_id"), average});
   });
   forEachRow(handDirectory / "world_series_ties.tsv", [&](auto field) {
     facts.worldSeriesTies[std::stoi(field("year"))] = std::stoi(field("ties"));

@@ -17,6 +17,7 @@ struct BattingTitleCorrection {
   int year = 0;
   std::string league;  // "AL" or "NL"
   std::string playerId;
+  std::string officialAverage;  // as the official record gives it; empty: the databank's
 };
 
 struct PerfectGame {

@@ -79,9 +79,14 @@ void applyCorrections(const ImportSources& sources, std::vector<AwardEntry>& cha
       return e.year != c.year || e.league != letter;
     });
     const auto at = champions.erase(first, last);
-    AwardEntry champion = entryFor(sources, c.playerId, c.year, c.league, season->totals.teamId,
-                                   "B", battingAverageText(*season));
-    champion.value = battingAverage(*season);
+    const std::string average =
+        c.officialAverage.empty() ? battingAverageText(*season) : c.officialAverage;
+    AwardEntry champion =
+        entryFor(sources, c.playerId, c.year, c.league, season->totals.teamId, "B", average);
+    // The official figure ranks him among the major league leaders too: ".385" is 385/1000.
+    champion.value = c.officialAverage.empty()
+                         ? battingAverage(*season)
+                         : Ratio{std::stoll(c.officialAverage.substr(1)), 1000};
     champions.insert(at, champion);
   }
 }
