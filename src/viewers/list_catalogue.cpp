@@ -108,7 +108,7 @@ void showCatalogueList(Session& session, CatalogueList list) {
   if (entry.filterField == FilterField::AwardCode)
     spec.filterField = FilterField::AwardCode;
   if (entry.layout == ListLayout::WorldSeriesMvp) {
-    spec.secondFilterLetter = "N";
+    spec.secondFilterLetter.assign(1, 'N');
     spec.layout = ListLayout::WorldSeriesMvp;
   }
 

@@ -76,7 +76,7 @@ void perfectGamesEndPrompt(Session& session) {
   console.writeText("End of records, press any key for the menu");
   session.state.lastKey = console.waitKey();
   // Whatever was pressed, even "Q", leads back to the menu and never to the quit question.
-  session.state.lastKey = "N";
+  session.state.lastKey.assign(1, 'N');
 }
 
 }  // namespace qv

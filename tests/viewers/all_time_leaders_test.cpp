@@ -30,7 +30,7 @@ const std::string kMarker = "          End of Records          ";
 std::string leaderText(int lines) {
   std::string text;
   for (int k = 1; k <= lines; ++k) {
-    const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+    const std::string number = std::to_string(k / 10) + std::to_string(k % 10);
     text += "\"  " + number + ". HOME RUNS, CAREER   PLAYER " + number + "   " +
             std::to_string(700 - k) + "\"\r\n";
   }
@@ -84,7 +84,8 @@ TEST(AllTimeLeaders, ShowsTheFirst78CharactersOfALine) {
   const std::string line = std::string(77, 'x') + "YZ";
   t.directory.write("X008.dat", line + "\r\n");
   const CellGrid screen = screenAtLastWait(t, [&] { showAllTimeLeaders(t.session); });
-  EXPECT_EQ(screenRow(screen, 5), " " + line.substr(0, 78) + " ");
+  EXPECT_EQ(screenText(screen, 5, 2, 79), line.substr(0, 78) + " ");
+  EXPECT_EQ(screenText(screen, 5, 1, 1), " ");
 }
 
 TEST(AllTimeLeaders, HoldsFiftyLinesAndFailsOnMore) {

@@ -25,7 +25,7 @@ using testing::TestSession;
 std::string perfectGames(int count) {
   std::string text;
   for (int k = 1; k <= count; ++k) {
-    const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+    const std::string number = std::to_string(k / 10) + std::to_string(k % 10);
     text += std::to_string(1900 + k) + ",Pitcher" + number + ",First" + number +
             ",Home club vs Visitors,\"1-0\",HIDDEN\r\n";
   }

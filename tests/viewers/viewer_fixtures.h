@@ -30,7 +30,7 @@ inline std::string awardRecordBytes(const std::string& year, const std::string& 
 inline std::string numberedAwardRecords(int count, char league, char award = 'B') {
   std::string bytes;
   for (int k = 1; k <= count; ++k) {
-    const std::string number = (k < 10 ? "0" : "") + std::to_string(k);
+    const std::string number = std::to_string(k / 10) + std::to_string(k % 10);
     bytes += awardRecordBytes(std::to_string(1900 + k), "LASTNAME" + number, "FIRST" + number,
                               league, "TEAM" + number, award, ".3" + number);
   }

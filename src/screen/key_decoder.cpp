@@ -1,0 +1,253 @@
+// Decoding of terminal input: escape sequences, UTF-8 characters and plain bytes.
+#include "screen/key_decoder.h"
+
+#include <array>
+
+#include "screen/cp437.h"
+#include "screen/text_console.h"
+
+namespace qv {
+
+namespace {
+constexpr char kEscape = '\x1b';
+
+bool isParameterByte(char c) {
+  return c >= 0x30 && c <= 0x3f;
+}
+bool isIntermediateByte(char c) {
+  return c >= 0x20 && c <= 0x2f;
+}
+bool isFinalByte(char c) {
+  return c >= 0x40 && c <= 0x7e;
+}
+
+// The extended key that a cursor-key final byte (CSI or SS3) names, if any.
+std::string cursorKey(char finalByte) {
+  switch (finalByte) {
+    case 'A':
+      return key::extended(key::kUp);
+    case 'B':
+      return key::extended(key::kDown);
+    case 'C':
+      return key::extended(key::kRight);
+    case 'D':
+      return key::extended(key::kLeft);
+    case 'H':
+      return key::extended(key::kHome);
+    case 'F':
+      return key::extended(key::kEnd);
+    default:
+      return {};
+  }
+}
+
+// CSI keys: cursor keys (also with a modifier, "1;5A") and the "n~" editing keys.
+std::string csiKey(std::string_view parameters, char finalByte) {
+  if (finalByte == '~') {
+    const std::string_view number = parameters.substr(0, parameters.find(';'));
+    if (number == "1" || number == "7")
+      return key::extended(key::kHome);
+    if (number == "4" || number == "8")
+      return key::extended(key::kEnd);
+    if (number == "5")
+      return key::extended(key::kPageUp);
+    if (number == "6")
+      return key::extended(key::kPageDown);
+    return {};
+  }
+  if (!parameters.empty() && parameters.substr(0, 2) != "1;")
+    return {};
+  return cursorKey(finalByte);
+}
+
+// SS3 keys: cursor keys and, in application keypad mode, the keypad's Enter and digits.
+std::string ss3Key(char finalByte) {
+  if (finalByte == 'M')
+    return std::string(1, key::kEnter);
+  if (finalByte >= 'p' && finalByte <= 'y')
+    return std::string(1, char('0' + finalByte - 'p'));
+  switch (finalByte) {
+    case 'j':
+      return "*";
+    case 'k':
+      return "+";
+    case 'l':
+      return ",";
+    case 'm':
+      return "-";
+    case 'n':
+      return ".";
+    case 'o':
+      return "/";
+    case 'X':
+      return "=";
+    default:
+      return cursorKey(finalByte);
+  }
+}
+
+// Code page 437 code of a character above ASCII, 0 when the code page lacks it.
+unsigned char cp437CodeOf(char32_t c) {
+  for (int code = 128; code < 256; ++code) {
+    if (cp437ToUnicode(static_cast<unsigned char>(code)) == c) {
+      return static_cast<unsigned char>(code);
+    }
+  }
+  return 0;
+}
+
+// The length of the UTF-8 sequence that `lead` begins, 0 for a byte no sequence begins with.
+std::size_t utf8Length(unsigned char lead) {
+  if (lead >= 0xc2 && lead <= 0xdf)
+    return 2;
+  if (lead >= 0xe0 && lead <= 0xef)
+    return 3;
+  if (lead >= 0xf0 && lead <= 0xf4)
+    return 4;
+  return 0;
+}
+}  // namespace
+
+KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalKeys, bool utf8Input)
+    : terminalKeys_(std::move(terminalKeys)), utf8Input_(utf8Input) {
+  std::erase_if(terminalKeys_,
+                [](const KeySequence& k) { return k.bytes.size() < 2 || k.bytes[0] != kEscape; });
+}
+
+void KeyDecoder::feed(std::string_view bytes, Clock::time_point now) {
+  if (bytes.empty())
+    return;
+  pending_.append(bytes);
+  lastByteAt_ = now;
+  decodeAvailable(now);
+}
+
+bool KeyDecoder::hasKey(Clock::time_point now) {
+  decodeAvailable(now);
+  return !keys_.empty();
+}
+
+std::string KeyDecoder::takeKey(Clock::time_point now) {
+  if (!hasKey(now))
+    return {};
+  std::string next = std::move(keys_.front());
+  keys_.pop_front();
+  return next;
+}
+
+std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
+  if (pending_.empty())
+    return std::nullopt;
+  return lastByteAt_ + kEscapeDelay;
+}
+
+void KeyDecoder::decodeAvailable(Clock::time_point now) {
+  const bool timedOut = now - lastByteAt_ >= kEscapeDelay;
+  while (!pending_.empty()) {
+    const Decoded decoded = decodeOne(timedOut);
+    if (decoded.match == Match::Incomplete)
+      return;
+    if (decoded.match == Match::Key)
+      keys_.push_back(decoded.key);
+    pending_.erase(0, decoded.length);
+  }
+}
+
+KeyDecoder::Decoded KeyDecoder::decodeOne(bool timedOut) const {
+  const unsigned char first = static_cast<unsigned char>(pending_[0]);
+  if (first == kEscape)
+    return decodeEscape(timedOut);
+  if (first >= 0x80 && utf8Input_)
+    return decodeUtf8(timedOut);
+  // A lone code 0 would read as the first half of an extended key.
+  if (first == 0)
+    return swallowed(1);
+  if (first == '\n')
+    return keyOf(1, std::string(1, key::kEnter));
+  return keyOf(1, std::string(1, static_cast<char>(first)));
+}
+
+std::optional<KeyDecoder::Decoded> KeyDecoder::decodeTerminalKey(bool timedOut) const {
+  const KeySequence* longest = nullptr;
+  bool longerMayCome = false;
+  for (const KeySequence& candidate : terminalKeys_) {
+    if (pending_.starts_with(candidate.bytes)) {
+      if (!longest || candidate.bytes.size() > longest->bytes.size())
+        longest = &candidate;
+    } else if (candidate.bytes.starts_with(pending_)) {
+      longerMayCome = true;
+    }
+  }
+  if (longerMayCome && !timedOut)
+    return incomplete();
+  if (longest)
+    return keyOf(longest->bytes.size(), key::extended(longest->scanCode));
+  return std::nullopt;
+}
+
+KeyDecoder::Decoded KeyDecoder::decodeEscape(bool timedOut) const {
+  if (pending_.size() == 1) {
+    if (timedOut)
+      return keyOf(1, std::string(1, key::kEsc));
+    return incomplete();
+  }
+  if (const auto known = decodeTerminalKey(timedOut))
+    return *known;
+  const char introducer = pending_[1];
+  if (introducer != '[' && introducer != 'O') {
+    // Esc followed by an ordinary key (or a second Esc): two keys.
+    return keyOf(1, std::string(1, key::kEsc));
+  }
+  std::size_t end = 2;
+  // The console's function keys: Esc [ [ and one letter.
+  if (introducer == '[' && pending_.size() > 2 && pending_[2] == '[') {
+    if (pending_.size() < 4)
+      return timedOut ? swallowed(pending_.size()) : incomplete();
+    return swallowed(4);
+  }
+  while (end < pending_.size() && isParameterByte(pending_[end])) ++end;
+  const std::size_t parametersEnd = end;
+  while (end < pending_.size() && isIntermediateByte(pending_[end])) ++end;
+  if (end == pending_.size()) {
+    return timedOut ? swallowed(end) : incomplete();
+  }
+  if (!isFinalByte(pending_[end]))
+    return swallowed(end);  // broken off
+  const std::string_view parameters = std::string_view(pending_).substr(2, parametersEnd - 2);
+  const bool plain = parametersEnd == end;
+  const char finalByte = pending_[end];
+  std::string key;
+  if (introducer == '[' && plain)
+    key = csiKey(parameters, finalByte);
+  if (introducer == 'O' && plain && parameters.empty())
+    key = ss3Key(finalByte);
+  if (key.empty())
+    return swallowed(end + 1);
+  return keyOf(end + 1, key);
+}
+
+KeyDecoder::Decoded KeyDecoder::decodeUtf8(bool timedOut) const {
+  const std::size_t length = utf8Length(static_cast<unsigned char>(pending_[0]));
+  if (length == 0)
+    return swallowed(1);
+  std::size_t have = 1;
+  while (have < length && have < pending_.size() &&
+         (static_cast<unsigned char>(pending_[have]) & 0xc0) == 0x80) {
+    ++have;
+  }
+  if (have < length) {
+    if (have == pending_.size() && !timedOut)
+      return incomplete();
+    return swallowed(have);
+  }
+  char32_t c = static_cast<unsigned char>(pending_[0]) & (0xff >> (length + 1));
+  for (std::size_t i = 1; i < length; ++i) {
+    c = (c << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3f);
+  }
+  const unsigned char code = cp437CodeOf(c);
+  if (code == 0)
+    return swallowed(length);
+  return keyOf(length, std::string(1, static_cast<char>(code)));
+}
+
+}  // namespace qv

@@ -1,0 +1,73 @@
+// Terminal input bytes turned into the program's key strings.
+#pragma once
+
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qv {
+
+// A byte sequence that a terminal sends for an extended key, and the key's scan code.
+struct KeySequence {
+  std::string bytes;
+  unsigned char scanCode;
+};
+
+// How long a lone Esc waits for the rest of a sequence before it counts as the Esc key.
+constexpr std::chrono::milliseconds kEscapeDelay{25};
+
+// Decodes bytes as they arrive into key strings: one character, or the character of code 0
+// and a scan code for an extended key. The sequences of the terminal's own description come
+// first; the common CSI and SS3 forms are understood as well. Enter is 13 (an LF too); an
+// escape sequence that names no key is swallowed whole; a lone Esc becomes the Esc key once
+// `kEscapeDelay` has passed without a continuation. With `utf8Input`, characters that code
+// page 437 holds are delivered as their code, others are dropped.
+class KeyDecoder {
+ public:
+  using Clock = std::chrono::steady_clock;
+
+  KeyDecoder(std::vector<KeySequence> terminalKeys, bool utf8Input);
+
+  // Appends bytes read at `now`.
+  void feed(std::string_view bytes, Clock::time_point now);
+
+  // The next complete key, or "" when none is complete at `now`.
+  std::string takeKey(Clock::time_point now);
+
+  // Whether a key can be taken at `now`, consuming nothing.
+  bool hasKey(Clock::time_point now);
+
+  // When the bytes held back (an Esc that may begin a sequence) become complete by waiting;
+  // empty when nothing is held back.
+  std::optional<Clock::time_point> deadline() const;
+
+ private:
+  enum class Match { Key, Swallow, Incomplete };
+  struct Decoded {
+    Match match;
+    std::size_t length = 0;
+    std::string key;
+  };
+  static Decoded incomplete() { return {Match::Incomplete, 0, {}}; }
+  static Decoded swallowed(std::size_t length) { return {Match::Swallow, length, {}}; }
+  static Decoded keyOf(std::size_t length, std::string key) {
+    return {Match::Key, length, std::move(key)};
+  }
+
+  void decodeAvailable(Clock::time_point now);
+  Decoded decodeOne(bool timedOut) const;
+  Decoded decodeEscape(bool timedOut) const;
+  Decoded decodeUtf8(bool timedOut) const;
+  std::optional<Decoded> decodeTerminalKey(bool timedOut) const;
+
+  std::vector<KeySequence> terminalKeys_;
+  bool utf8Input_;
+  std::string pending_;  // bytes not yet decoded: only ever an unfinished sequence
+  Clock::time_point lastByteAt_{};
+  std::deque<std::string> keys_;  // decoded, not yet taken
+};
+
+}  // namespace qv

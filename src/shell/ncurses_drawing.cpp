@@ -1,0 +1,164 @@
+// Cells as ncurses characters: DOS colours to terminal colour pairs, code page 437 to
+// Unicode or to the line-drawing set.
+#include "shell/ncurses_drawing.h"
+
+#include <curses.h>
+#include <wchar.h>
+
+#include <algorithm>
+#include <string>
+
+#include "screen/cp437.h"
+#include "screen/glyphs.h"
+
+namespace qv {
+
+namespace {
+// The terminal colour of each of the eight DOS colours (the ANSI order differs).
+constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+short pairFor(const TerminalAbilities& abilities, int foreground, int background) {
+  const int foregrounds = abilities.brightColours ? 16 : 8;
+  return static_cast<short>(1 + background * foregrounds + foreground % foregrounds);
+}
+
+attr_t attributesOf(const TerminalAbilities& abilities, const Cell& cell) {
+  attr_t attributes = A_NORMAL;
+  if (cell.foreground >= 8 && !abilities.brightColours)
+    attributes |= A_BOLD;
+  if (cell.blink)
+    attributes |= A_BLINK;
+  return attributes;
+}
+
+chtype lineDrawing(const NarrowGlyph& glyph) {
+  using namespace line_arm;
+  switch (glyph.special) {
+    case SpecialGlyph::Line:
+      switch (glyph.arms) {
+        case kUp | kDown:
+          return ACS_VLINE;
+        case kLeft | kRight:
+          return ACS_HLINE;
+        case kDown | kRight:
+          return ACS_ULCORNER;
+        case kDown | kLeft:
+          return ACS_URCORNER;
+        case kUp | kRight:
+          return ACS_LLCORNER;
+        case kUp | kLeft:
+          return ACS_LRCORNER;
+        case kUp | kDown | kLeft:
+          return ACS_RTEE;
+        case kUp | kDown | kRight:
+          return ACS_LTEE;
+        case kUp | kLeft | kRight:
+          return ACS_BTEE;
+        case kDown | kLeft | kRight:
+          return ACS_TTEE;
+        default:
+          return ACS_PLUS;
+      }
+    case SpecialGlyph::Board:
+      return ACS_CKBOARD;
+    case SpecialGlyph::Block:
+      return ACS_BLOCK;
+    case SpecialGlyph::ArrowUp:
+      return ACS_UARROW;
+    case SpecialGlyph::ArrowDown:
+      return ACS_DARROW;
+    case SpecialGlyph::ArrowLeft:
+      return ACS_LARROW;
+    case SpecialGlyph::ArrowRight:
+      return ACS_RARROW;
+    case SpecialGlyph::Degree:
+      return ACS_DEGREE;
+    case SpecialGlyph::PlusMinus:
+      return ACS_PLMINUS;
+    case SpecialGlyph::LessEqual:
+      return ACS_LEQUAL;
+    case SpecialGlyph::GreaterEqual:
+      return ACS_GEQUAL;
+    case SpecialGlyph::Pi:
+      return ACS_PI;
+    case SpecialGlyph::Sterling:
+      return ACS_STERLING;
+    case SpecialGlyph::Bullet:
+      return ACS_BULLET;
+    case SpecialGlyph::Diamond:
+      return ACS_DIAMOND;
+    case SpecialGlyph::None:
+      break;
+  }
+  return static_cast<chtype>(glyph.ascii);
+}
+
+void drawUnicode(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+  wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.code)), L'\0'};
+  // A glyph the locale does not know as one column wide would shift the row.
+  if (::wcwidth(glyph[0]) != 1)
+    glyph[0] = static_cast<wchar_t>(narrowGlyph(cell.code).ascii);
+  cchar_t character;
+  setcchar(&character, glyph, attributesOf(abilities, cell),
+           pairFor(abilities, cell.foreground, cell.background), nullptr);
+  mvadd_wch(row - 1, column - 1, &character);
+}
+
+void drawNarrow(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+  const chtype glyph = lineDrawing(narrowGlyph(cell.code));
+  mvaddch(row - 1, column - 1,
+          glyph | attributesOf(abilities, cell) |
+              COLOR_PAIR(pairFor(abilities, cell.foreground, cell.background)));
+}
+}  // namespace
+
+TerminalAbilities setUpColours(bool unicode) {
+  TerminalAbilities abilities;
+  abilities.unicode = unicode;
+  if (!has_colors())
+    return abilities;
+  start_color();
+  abilities.brightColours = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
+  const int foregrounds = abilities.brightColours ? 16 : 8;
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < foregrounds; ++foreground) {
+      const short colour = static_cast<short>(kTerminalColour[foreground % 8] + (foreground & 8));
+      init_pair(pairFor(abilities, foreground, background), colour, kTerminalColour[background]);
+    }
+  }
+  return abilities;
+}
+
+void eraseToBlack(const TerminalAbilities& abilities) {
+  bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
+  erase();
+}
+
+void drawCell(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+  if (abilities.unicode) {
+    drawUnicode(abilities, row, column, cell);
+  } else {
+    drawNarrow(abilities, row, column, cell);
+  }
+}
+
+void drawSizeMessage(const TerminalAbilities& abilities, int rows, int columns) {
+  eraseToBlack(abilities);
+  const std::string lines[] = {
+      "The screen needs " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +
+          ";",
+      "this terminal is " + std::to_string(columns) + " x " + std::to_string(rows) + ".",
+  };
+  const int top = rows / 2 - 1;
+  for (int i = 0; i < 2; ++i) {
+    const std::string& text = lines[i];
+    const int shown = std::min<int>(static_cast<int>(text.size()), columns);
+    const int left = (columns - shown) / 2;
+    if (top + i >= 0 && top + i < rows) {
+      mvaddnstr(top + i, left, text.c_str(), shown);
+    }
+  }
+}
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+// The self-pipe behind the signal handlers.
+#include "shell/ncurses_signal_pipe.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace qv {
+
+namespace {
+// A handler can reach nothing but a global; this one holds only the pipe's write end.
+volatile std::sig_atomic_t signalPipeWriteEnd = -1;
+
+constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+
+extern "C" void writeSignalToPipe(int signalNumber) {
+  const int savedErrno = errno;
+  const unsigned char byte = static_cast<unsigned char>(signalNumber);
+  if (signalPipeWriteEnd >= 0) {
+    [[maybe_unused]] const ssize_t ignored = ::write(signalPipeWriteEnd, &byte, 1);
+  }
+  errno = savedErrno;
+}
+
+void makeNonBlocking(int fd) {
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
+  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
+}
+}  // namespace
+
+SignalPipe::SignalPipe() {
+  int ends[2];
+  if (::pipe(ends) != 0)
+    throw std::runtime_error("cannot create the signal pipe");
+  readEnd_ = ends[0];
+  writeEnd_ = ends[1];
+  makeNonBlocking(readEnd_);
+  makeNonBlocking(writeEnd_);
+  signalPipeWriteEnd = writeEnd_;
+  struct sigaction action {};
+  action.sa_handler = writeSignalToPipe;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_RESTART;
+  for (int signalNumber : kHandledSignals) {
+    struct sigaction old {};
+    ::sigaction(signalNumber, &action, &old);
+    previous_.emplace_back(signalNumber, old);
+  }
+}
+
+SignalPipe::~SignalPipe() {
+  for (const auto& [signalNumber, old] : previous_) ::sigaction(signalNumber, &old, nullptr);
+  signalPipeWriteEnd = -1;
+  ::close(readEnd_);
+  ::close(writeEnd_);
+}
+
+std::vector<int> SignalPipe::takeSignals() {
+  std::vector<int> signals;
+  unsigned char buffer[64];
+  ssize_t got;
+  while ((got = ::read(readEnd_, buffer, sizeof buffer)) > 0) {
+    signals.insert(signals.end(), buffer, buffer + got);
+  }
+  return signals;
+}
+
+}  // namespace qv

@@ -1,0 +1,231 @@
+// The real terminal: set-up and restore, the changed cells drawn, keys read from the tty
+// with poll, and signals and resizes noticed while waiting.
+#include "shell/ncurses_terminal.h"
+
+#include <curses.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstring>
+#include <stdexcept>
+
+#include "screen/text_console.h"
+#include "shell/ncurses_terminfo.h"
+
+namespace qv {
+
+namespace {
+constexpr char kCtrlC = 3;
+
+// The sequences terminfo gives for the keys the program knows.
+std::vector<KeySequence> terminalKeySequences() {
+  const std::pair<const char*, unsigned char> capabilities[] = {
+      {"kcuu1", key::kUp},   {"kcud1", key::kDown}, {"kcub1", key::kLeft}, {"kcuf1", key::kRight},
+      {"khome", key::kHome}, {"kend", key::kEnd},   {"kpp", key::kPageUp}, {"knp", key::kPageDown}};
+  std::vector<KeySequence> sequences;
+  for (const auto& [name, scanCode] : capabilities) {
+    std::string bytes = terminfoString(name);
+    if (!bytes.empty())
+      sequences.push_back({std::move(bytes), scanCode});
+  }
+  return sequences;
+}
+
+int millisecondsUntil(KeyDecoder::Clock::time_point when) {
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(when - KeyDecoder::Clock::now());
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
+}  // namespace
+
+SavedTtyModes::SavedTtyModes(int fd) : fd_(fd) {
+  termios modes{};
+  if (::tcgetattr(fd, &modes) == 0)
+    modes_ = modes;
+}
+
+void SavedTtyModes::restore() {
+  if (modes_)
+    ::tcsetattr(fd_, TCSADRAIN, &*modes_);
+}
+
+CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
+  std::setlocale(LC_ALL, "");
+  unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+  if (terminalTypeKnown(fileno(output)))
+    screen_ = newterm(nullptr, output, input);
+  if (screen_ == nullptr)
+    throw std::runtime_error("this terminal type is unknown (see TERM)");
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  intrflush(stdscr, FALSE);
+  keypad(stdscr, TRUE);  // the keypad sends the sequences terminfo names
+  typeahead(-1);         // never cut a refresh short because keys wait
+  set_escdelay(static_cast<int>(kEscapeDelay.count()));
+  curs_set(1);
+}
+
+void CursesScreen::end() {
+  if (screen_ == nullptr)
+    return;
+  curs_set(1);
+  keypad(stdscr, FALSE);
+  endwin();
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
+    : input_(fileno(input)),
+      output_(fileno(output)),
+      savedModes_(input_),
+      curses_(input, output),
+      abilities_(setUpColours(curses_.unicode())),
+      decoder_(terminalKeySequences(), curses_.unicode()) {
+  redraw();
+}
+
+NcursesTerminal::~NcursesTerminal() {
+  restore();
+}
+
+void NcursesTerminal::restore() {
+  curses_.end();
+  savedModes_.restore();
+}
+
+bool NcursesTerminal::tooSmall() const {
+  return LINES < kScreenRows || COLS < kScreenColumns;
+}
+
+void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
+  handleSignals();
+  if (tooSmall() || !shownValid_) {
+    shown_ = grid;
+    cursor_ = cursor;
+    redraw();
+    return;
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& cell = grid.at(row, column);
+      if (!(cell == shown_.at(row, column)))
+        drawCell(abilities_, row, column, cell);
+    }
+  }
+  shown_ = grid;
+  cursor_ = cursor;
+  move(cursor.row - 1, cursor.column - 1);
+  refresh();
+}
+
+// Draws everything anew: the grid when the terminal is large enough, else the message.
+void NcursesTerminal::redraw() {
+  if (tooSmall()) {
+    drawSizeMessage(abilities_, LINES, COLS);
+    shownValid_ = false;
+  } else {
+    eraseToBlack(abilities_);
+    for (int row = 1; row <= kScreenRows; ++row) {
+      for (int column = 1; column <= kScreenColumns; ++column) {
+        drawCell(abilities_, row, column, shown_.at(row, column));
+      }
+    }
+    move(cursor_.row - 1, cursor_.column - 1);
+    shownValid_ = true;
+  }
+  refresh();
+}
+
+void NcursesTerminal::adoptTerminalSize() {
+  winsize size{};
+  if (::ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+    resizeterm(size.ws_row, size.ws_col);
+  }
+  clearok(curscr, TRUE);  // what the terminal kept of the old size is unknown
+}
+
+void NcursesTerminal::handleSignals() {
+  bool resized = false;
+  for (int signalNumber : signals_.takeSignals()) {
+    if (signalNumber != SIGWINCH)
+      throw ProgramInterrupted{128 + signalNumber};
+    resized = true;
+  }
+  if (resized) {
+    adoptTerminalSize();
+    redraw();
+  }
+}
+
+// Takes whatever the tty holds, without waiting.
+void NcursesTerminal::readInput() {
+  while (true) {
+    pollfd tty{input_, POLLIN, 0};
+    if (::poll(&tty, 1, 0) <= 0)
+      return;
+    char bytes[256];
+    const ssize_t got = ::read(input_, bytes, sizeof bytes);
+    if (got < 0 && (errno == EINTR || errno == EAGAIN))
+      return;
+    if (got <= 0)
+      throw ProgramInterrupted{kExitHangUp};  // end of file or EIO: hung up
+    const std::string_view received(bytes, static_cast<std::size_t>(got));
+    // With the terminal's signal keys off, Ctrl-C arrives as a byte.
+    if (received.find(kCtrlC) != std::string_view::npos) {
+      throw ProgramInterrupted{kExitInterrupted};
+    }
+    decoder_.feed(received, Clock::now());
+  }
+}
+
+// Blocks in the kernel until input, a signal, the end of an Esc delay or `until`.
+void NcursesTerminal::waitForInput(std::optional<Clock::time_point> until) {
+  std::optional<Clock::time_point> wakeUp = until;
+  if (const auto escapeDeadline = decoder_.deadline()) {
+    if (!wakeUp || *escapeDeadline < *wakeUp)
+      wakeUp = escapeDeadline;
+  }
+  pollfd watched[2] = {{input_, POLLIN, 0}, {signals_.readEnd(), POLLIN, 0}};
+  ::poll(watched, 2, wakeUp ? millisecondsUntil(*wakeUp) : -1);
+}
+
+bool NcursesTerminal::waitForKey(std::chrono::milliseconds timeout) {
+  const std::optional<Clock::time_point> until =
+      timeout.count() < 0 ? std::nullopt : std::optional(Clock::now() + timeout);
+  while (true) {
+    handleSignals();
+    readInput();
+    const Clock::time_point now = Clock::now();
+    if (!tooSmall() && decoder_.hasKey(now))
+      return true;
+    if (until && now >= *until)
+      return false;
+    waitForInput(until);
+  }
+}
+
+std::string NcursesTerminal::takeKey() {
+  handleSignals();
+  readInput();
+  if (tooSmall())
+    return {};  // held back until the screen can be seen again
+  return decoder_.takeKey(Clock::now());
+}
+
+void NcursesTerminal::tone(double, double ticks) {
+  // The menu click is far shorter than a tick; only tones that can be heard ring.
+  if (ticks >= 1)
+    bell();
+}
+
+void NcursesTerminal::bell() {
+  beep();
+}
+
+}  // namespace qv

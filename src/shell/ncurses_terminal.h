@@ -1,0 +1,98 @@
+// The real terminal: the grid shown with ncurses, keys read from the tty.
+#pragma once
+
+#include <termios.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+
+#include "screen/cell_grid.h"
+#include "screen/key_decoder.h"
+#include "screen/terminal.h"
+#include "shell/ncurses_drawing.h"
+#include "shell/ncurses_signal_pipe.h"
+
+struct screen;  // ncurses' SCREEN
+
+namespace qv {
+
+// Exit statuses of the ways out that the terminal forces.
+constexpr int kExitInterrupted = 128 + SIGINT;  // Ctrl-C
+constexpr int kExitHangUp = 128 + SIGHUP;       // the terminal went away
+
+// The tty's modes as they were before the program touched them, put back when it ends.
+class SavedTtyModes {
+ public:
+  explicit SavedTtyModes(int fd);
+  ~SavedTtyModes() { restore(); }
+  SavedTtyModes(const SavedTtyModes&) = delete;
+  SavedTtyModes& operator=(const SavedTtyModes&) = delete;
+  void restore();
+
+ private:
+  int fd_;
+  std::optional<termios> modes_;
+};
+
+// The ncurses screen on the tty, in the modes the program needs: raw input, no echo, the
+// keypad sending its sequences, the cursor visible. Ends ncurses when it goes.
+class CursesScreen {
+ public:
+  CursesScreen(std::FILE* input, std::FILE* output);
+  ~CursesScreen() { end(); }
+  CursesScreen(const CursesScreen&) = delete;
+  CursesScreen& operator=(const CursesScreen&) = delete;
+  void end();
+  bool unicode() const { return unicode_; }
+
+ private:
+  ::screen* screen_ = nullptr;
+  bool unicode_ = false;
+};
+
+// Shows the 80x25 grid at the top left of the terminal and delivers its keys. Ctrl-C, the
+// signals that end a program and the loss of the terminal surface as ProgramInterrupted
+// from the waits, so that everything unwinds and the terminal is restored on the way.
+class NcursesTerminal : public Terminal {
+ public:
+  // `input` and `output` are the tty; the program holds it until `restore` or destruction.
+  NcursesTerminal(std::FILE* input, std::FILE* output);
+  ~NcursesTerminal() override;
+  NcursesTerminal(const NcursesTerminal&) = delete;
+  NcursesTerminal& operator=(const NcursesTerminal&) = delete;
+
+  // Gives the terminal back as it was: normal mode, echo, cursor, the main screen. Safe to
+  // call more than once.
+  void restore();
+
+  void present(const CellGrid& grid, CursorPosition cursor) override;
+  bool waitForKey(std::chrono::milliseconds timeout) override;
+  std::string takeKey() override;
+  void tone(double frequency, double ticks) override;
+  void bell() override;
+
+ private:
+  using Clock = KeyDecoder::Clock;
+
+  void handleSignals();
+  void readInput();
+  void waitForInput(std::optional<Clock::time_point> until);
+  void adoptTerminalSize();
+  void redraw();
+  bool tooSmall() const;
+
+  int input_;
+  int output_;
+  // The order of these members is the order of setting up; they are undone in reverse.
+  SavedTtyModes savedModes_;  // restored last, after everything else
+  SignalPipe signals_;        // before ncurses, which then leaves these signals alone
+  CursesScreen curses_;
+  TerminalAbilities abilities_;
+  KeyDecoder decoder_;
+  CellGrid shown_{};
+  CursorPosition cursor_{};
+  bool shownValid_ = false;  // whether the terminal holds `shown_` as it is
+};
+
+}  // namespace qv

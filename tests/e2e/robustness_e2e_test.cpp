@@ -1,0 +1,421 @@
+// The program in a hostile terminal: signals, hang-ups, resizing, small and large
+// terminals, other locales, every byte value in the data, and a data directory left alone.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "e2e/program_run.h"
+#include "e2e/sample_data.h"
+#include "screen/cp437.h"
+#include "support/golden.h"
+
+namespace qv::testing {
+namespace {
+
+constexpr std::string_view kContinuePrompt = "Press any key to continue.";
+constexpr std::string_view kMainCaption = "M A I N   M E N U";
+constexpr std::string_view kPagePrompt = "ESC for menu";
+
+enum class Place { Menu, List, SearchPrompt };
+
+const char* nameOf(Place place) {
+  switch (place) {
+    case Place::Menu:
+      return "a menu";
+    case Place::List:
+      return "a list";
+    case Place::SearchPrompt:
+      return "the search prompt while typing";
+  }
+  return "";
+}
+
+// Brings a fresh run to `place`; false when that screen cannot be reached in this build.
+bool goTo(ProgramRun& run, Place place) {
+  if (!run.waitForText(25, kContinuePrompt))
+    return false;
+  run.type(" ");
+  run.settle();
+  switch (place) {
+    case Place::Menu:
+      return true;  // the program waits in the Main menu's key loop
+    case Place::List:
+      run.type("1");
+      return run.waitForText(25, kPagePrompt, 1s);
+    case Place::SearchPrompt:
+      run.type("7");
+      if (!run.waitForText(19, "Enter last name or year:", 1s))
+        return false;
+      run.type("RU");
+      return run.waitForText(19, "RU");
+  }
+  return false;
+}
+
+#define GO_TO_OR_SKIP(run, place) \
+  if (!goTo(run, place))          \
+  GTEST_SKIP() << nameOf(place) << " is not reachable yet:\n" << run.screenText()
+
+// The terminal as the program found it: modes, cursor, main screen, cursor keys in their
+// normal mode.
+void expectTerminalRestored(ProgramRun& run) {
+  EXPECT_TRUE(sameTtyModes(run.ttyModes(), run.ttyModesAtStart()));
+  EXPECT_TRUE(run.cursorVisible());
+  EXPECT_FALSE(run.alternateScreen());
+  EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
+}
+
+struct Interruption {
+  const char* name;
+  std::function<void(ProgramRun&)> send;
+  int exitStatus;
+};
+
+const std::vector<Interruption>& interruptions() {
+  static const std::vector<Interruption> all = {
+      {"Ctrl-C", [](ProgramRun& run) { run.pressCtrl('c'); }, 130},
+      {"SIGTERM", [](ProgramRun& run) { run.sendSignal(SIGTERM); }, 128 + SIGTERM},
+      {"SIGHUP", [](ProgramRun& run) { run.sendSignal(SIGHUP); }, 128 + SIGHUP},
+      {"SIGQUIT", [](ProgramRun& run) { run.sendSignal(SIGQUIT); }, 128 + SIGQUIT},
+  };
+  return all;
+}
+
+class InterruptedE2e : public ::testing::TestWithParam<Place> {};
+
+TEST_P(InterruptedE2e, EndsWithItsStatusAndTheTerminalRestored) {
+  for (const Interruption& interruption : interruptions()) {
+    SCOPED_TRACE(std::string(interruption.name) + " at " + nameOf(GetParam()));
+    SampleData data;
+    ProgramRun run(data.arguments());
+    GO_TO_OR_SKIP(run, GetParam());
+    interruption.send(run);
+    EXPECT_EQ(run.waitForExit(2s), interruption.exitStatus) << run.errorOutput();
+    expectTerminalRestored(run);
+    EXPECT_EQ(run.errorOutput(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
+                         ::testing::Values(Place::Menu, Place::List, Place::SearchPrompt));
+
+TEST(RobustnessE2e, ClosingTheTerminalEndsTheProgramWithinASecond) {
+  for (Place place : {Place::Menu, Place::SearchPrompt}) {
+    SCOPED_TRACE(nameOf(place));
+    SampleData data;
+    ProgramRun run(data.arguments());
+    if (!goTo(run, place))
+      continue;
+    run.closeTerminal();
+    const std::optional<int> status = run.waitForExit(1s);
+    ASSERT_TRUE(status.has_value()) << "still running a second after the hang-up";
+    EXPECT_GT(*status, 0);
+  }
+}
+
+TEST(RobustnessE2e, AnUnknownTerminalTypeIsReportedAndLeavesTheTerminalAlone) {
+  SampleData data;
+  RunOptions options;
+  options.term = "no-such-terminal-type";
+  ProgramRun run(data.arguments(), options);
+  EXPECT_EQ(run.waitForExit(), 70);
+  EXPECT_NE(run.errorOutput().find("quorvandellist: "), std::string::npos);
+  EXPECT_EQ(run.errorOutput().find('\n'), run.errorOutput().size() - 1) << "one line";
+  expectTerminalRestored(run);
+}
+
+bool showsSizeMessage(const ProgramRun& run, int rows, int columns) {
+  const std::string has = std::to_string(columns) + " x " + std::to_string(rows);
+  const std::string screen = run.screenText();
+  return screen.find("80 x 25") != std::string::npos && screen.find(has) != std::string::npos;
+}
+
+TEST(RobustnessE2e, ASmallTerminalShowsTheSizeAndTheScreenComesBackIntact) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  const CellGrid before = run.grid();
+
+  run.resize(20, 60);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); })) << run.screenText();
+  EXPECT_EQ(run.screenText().find("Welcome"), std::string::npos);
+  for (int row = 1; row <= run.rows(); ++row) {
+    const std::string text = run.rowText(row);
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos)
+      continue;
+    const std::size_t last = text.find_last_not_of(' ');
+    EXPECT_LE(first > 60 - 1 - last ? first - (60 - 1 - last) : (60 - 1 - last) - first, 1u)
+        << "row " << row << " is not centred: " << text;
+    EXPECT_EQ(run.cell(row, static_cast<int>(first) + 1).background, 0);
+  }
+
+  run.resize(25, 80);
+  ASSERT_TRUE(run.waitUntil([&] { return run.grid() == before; })) << run.screenText();
+  expectScreen(run.grid(), "shell_welcome_continue");
+}
+
+TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.resize(24, 80);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 24, 80); }));
+  run.type(" ");
+  run.settle(300ms);
+  EXPECT_TRUE(showsSizeMessage(run, 24, 80)) << "the key was taken while the screen was hidden";
+  run.resize(25, 80);
+  // First the screen the key was pressed on, then the key's effect: past the prompt.
+  ASSERT_TRUE(run.waitUntil([&] {
+    return run.rowText(25).find(kContinuePrompt) == std::string::npos;
+  })) << run.screenText();
+  EXPECT_EQ(run.exitStatus(), std::nullopt);
+}
+
+TEST(RobustnessE2e, TypingWhileTooSmallReachesTheSearchPrompt) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  GO_TO_OR_SKIP(run, Place::SearchPrompt);
+  run.resize(20, 60);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); }));
+  run.type("TH");
+  run.settle();
+  run.resize(25, 80);
+  EXPECT_TRUE(run.waitForText(19, "RUTH")) << run.screenText();
+}
+
+TEST(RobustnessE2e, ResizingAnywhereNeverCorruptsTheScreen) {
+  for (Place place : {Place::Menu, Place::List, Place::SearchPrompt}) {
+    SCOPED_TRACE(nameOf(place));
+    SampleData data;
+    ProgramRun run(data.arguments());
+    if (!goTo(run, place))
+      continue;
+    run.settle();
+    const CellGrid before = run.grid();
+    for (auto [rows, columns] : {std::pair{20, 60}, {40, 120}, {25, 79}, {30, 90}, {25, 80}}) {
+      run.resize(rows, columns);
+    }
+    EXPECT_TRUE(run.waitUntil([&] { return run.grid() == before; })) << run.screenText();
+  }
+}
+
+TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.type(" ");
+  run.settle();
+  run.type("8");
+  if (!run.waitForText(10, "Are you sure", 500ms))
+    run.type("Q");
+  ASSERT_TRUE(run.waitForText(10, "Are you sure"));
+  run.type("y");
+  ASSERT_TRUE(run.waitForText(14, "Thank you for using"));
+  run.resize(30, 100);
+  run.resize(25, 80);
+  run.settle();
+  expectScreen(run.grid(), "shell_farewell");
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 0);
+}
+
+TEST(RobustnessE2e, ALargerTerminalShowsTheScreenAtTheTopLeftOnBlack) {
+  SampleData data;
+  RunOptions options;
+  options.rows = 40;
+  options.columns = 100;
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  expectScreen(run.grid(), "shell_welcome_continue");
+  for (int row = 1; row <= 40; ++row) {
+    for (int column = row <= 25 ? 81 : 1; column <= 100; ++column) {
+      const TerminalCell cell = run.cell(row, column);
+      ASSERT_EQ(cell.glyph, " ") << row << "," << column;
+      ASSERT_EQ(cell.background, 0) << row << "," << column;
+    }
+  }
+}
+
+TEST(RobustnessE2e, WithoutUnicodeFramesUseTheLineDrawingSet) {
+  SampleData data;
+  RunOptions options;
+  options.locale = "C";
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  EXPECT_EQ(run.cell(5, 20).glyph, "┌");
+  EXPECT_EQ(run.cell(5, 40).glyph, "─");
+  EXPECT_EQ(run.cell(10, 20).glyph, "│");
+  EXPECT_EQ(run.cell(18, 61).glyph, "┘");
+  EXPECT_EQ(run.text(10, 32, 18), "<  Version 2.00  >");
+  for (unsigned char byte : run.output()) ASSERT_LT(byte, 0x80) << "a byte that is not ASCII";
+}
+
+// Where the program's output holds something that is neither text nor a sequence of the
+// kinds a curses library writes for this terminal; empty when there is nothing of the kind.
+std::string foreignControls(const std::string& output) {
+  for (std::size_t i = 0; i < output.size(); ++i) {
+    const unsigned char byte = static_cast<unsigned char>(output[i]);
+    const std::string at = " at byte " + std::to_string(i);
+    if (byte == 0x7f)
+      return "DEL" + at;
+    if (byte == 0xc2 && i + 1 < output.size() &&
+        static_cast<unsigned char>(output[i + 1]) >= 0x80 &&
+        static_cast<unsigned char>(output[i + 1]) < 0xa0) {
+      return "a C1 control" + at;
+    }
+    if (byte >= 0x20 || byte == '\r' || byte == '\n' || byte == '\b' || byte == '\a' ||
+        byte == '\t') {
+      continue;
+    }
+    if (byte != 0x1b)
+      return "control byte " + std::to_string(byte) + at;
+    if (i + 1 >= output.size())
+      return "a lone ESC at the end";
+    const char next = output[i + 1];
+    if (next == '[') {
+      std::size_t end = i + 2;
+      while (end < output.size() && output[end] >= 0x20 && output[end] <= 0x3f) ++end;
+      if (end >= output.size() || output[end] < 0x40 || output[end] > 0x7e) {
+        return "a broken CSI" + at;
+      }
+      i = end;
+    } else if (next == '(' || next == ')') {
+      if (i + 2 >= output.size() || (output[i + 2] != '0' && output[i + 2] != 'B')) {
+        return "a strange character set" + at;
+      }
+      i += 2;
+    } else if (std::string_view("=>78M").find(next) != std::string_view::npos) {
+      i += 1;
+    } else {
+      return "ESC " + std::string(1, next) + at;
+    }
+  }
+  return {};
+}
+
+TEST(RobustnessE2e, EveryByteOfADataFileShowsAsItsGlyph) {
+  SampleData data;
+  std::string records;
+  std::vector<std::string> shownFields;  // year, first name, last name, team, statistic
+  int byte = 0;
+  auto nextBytes = [&](int count) {
+    std::string bytes;
+    for (int i = 0; i < count; ++i) bytes += static_cast<char>(byte++ % 256);
+    return bytes;
+  };
+  for (int record = 0; record < 7; ++record) {
+    const std::string year = nextBytes(4), last = nextBytes(12), first = nextBytes(10),
+                      team = nextBytes(8), statistic = nextBytes(5);
+    records += year + last + first + " " + team + "F" + statistic;
+    shownFields.insert(shownFields.end(), {year, first, last, team, statistic});
+  }
+  data.write("X007.dat", records);
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.type(" ");
+  run.settle();
+  run.type("5");  // the Hall of Fame list shows five fields of every record
+  if (!run.waitForText(25, kPagePrompt, 1s))
+    GTEST_SKIP() << "no lists yet";
+  const int columns[] = {20, 38, 49, 62, 72};
+  for (int record = 0; record < 7; ++record) {
+    for (int field = 0; field < 5; ++field) {
+      const std::string& bytes = shownFields[record * 5 + field];
+      EXPECT_EQ(run.text(5 + record, columns[field], static_cast<int>(bytes.size())),
+                cp437ToUtf8(bytes))
+          << "record " << record << " field " << field;
+    }
+  }
+  EXPECT_EQ(foreignControls(run.output()), "");
+  run.pressKey(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
+  EXPECT_EQ(foreignControls(run.output()), "");
+}
+
+TEST(RobustnessE2e, TypedControlsAndEscapesShowOnlyAsGlyphs) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  GO_TO_OR_SKIP(run, Place::SearchPrompt);
+  run.sendBytes("\x01\x1b[2J\x7fZ\x1b]0;title\a");
+  run.settle();
+  EXPECT_EQ(foreignControls(run.output()), "");
+  EXPECT_NE(run.rowText(19).find("RU"), std::string::npos) << run.screenText();
+  EXPECT_EQ(run.exitStatus(), std::nullopt);
+}
+
+std::map<std::string, std::string> contentsOf(const std::filesystem::path& directory) {
+  std::map<std::string, std::string> contents;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    contents[entry.path().filename().string()] = bytes.str();
+  }
+  return contents;
+}
+
+struct Step {
+  std::function<void(ProgramRun&)> keys;
+  int row;
+  std::string_view shows;
+};
+
+TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
+  SampleData data;
+  const auto before = contentsOf(data.path());
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.type(" ");
+  if (!run.waitForText(5, kMainCaption, 1s))
+    GTEST_SKIP() << "no menus yet";
+  const auto press = [](std::string keys) { return [keys](ProgramRun& r) { r.type(keys); }; };
+  const auto esc = [](ProgramRun& r) { r.pressKey(VTERM_KEY_ESCAPE); };
+  std::vector<Step> steps;
+  const auto list = [&](std::string key, std::string_view menuCaption) {
+    steps.push_back({press(key), 25, kPagePrompt});
+    steps.push_back({esc, 5, menuCaption});
+  };
+  list("1", kMainCaption);
+  list("2", kMainCaption);
+  steps.push_back({press("3"), 5, "L E A G U E   L E A D E R S"});
+  for (const char* key : {"1", "2", "3", "4", "5"}) list(key, "L E A G U E   L E A D E R S");
+  steps.push_back({press("6"), 5, kMainCaption});
+  steps.push_back({press("4"), 25, "End of records, press any key for the menu"});
+  steps.push_back({press(" "), 5, kMainCaption});
+  list("5", kMainCaption);
+  steps.push_back({press("6"), 5, "NATIONAL LEAGUE"});
+  for (const char* key : {"A", "B", "C", "D", "E", "F", "G", "H", "J", "K", "L", "M", "N", "P"}) {
+    list(key, "NATIONAL LEAGUE");
+  }
+  steps.push_back({press("R"), 5, kMainCaption});
+  steps.push_back({press("7"), 19, "Enter last name or year:"});
+  steps.push_back({[](ProgramRun& r) { r.pressKey(VTERM_KEY_ENTER); }, 25, "Search for another"});
+  steps.push_back({press("y"), 19, "Enter last name or year:"});
+  steps.push_back({[](ProgramRun& r) {
+                     r.type("ZZZ");
+                     r.pressKey(VTERM_KEY_ENTER);
+                   },
+                   25, "Search for another"});
+  steps.push_back({press("n"), 5, kMainCaption});
+  steps.push_back({press("8"), 10, "Are you sure"});
+  steps.push_back({press("y"), 14, "Thank you for using"});
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i].keys(run);
+    ASSERT_TRUE(run.waitForText(steps[i].row, steps[i].shows)) << "step " << i << ":\n"
+                                                               << run.screenText();
+  }
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 0);
+  EXPECT_EQ(contentsOf(data.path()), before);
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,90 @@
+// The shell in the real terminal: start-up, quit confirmation, farewell, failure screen.
+#include <gtest/gtest.h>
+
+#include "e2e/program_run.h"
+#include "e2e/sample_data.h"
+#include "support/golden.h"
+
+namespace qv::testing {
+namespace {
+
+constexpr std::string_view kContinuePrompt = "Press any key to continue.";
+constexpr std::string_view kQuitQuestion = "Are you sure you want to quit";
+
+// From the continue prompt to the quit confirmation: "8", the Main menu's Quit, and where the
+// menu does not take it, "Q".
+void openQuitConfirmation(ProgramRun& run) {
+  run.type(" ");
+  run.settle();
+  run.type("8");
+  if (!run.waitForText(10, kQuitQuestion, 500ms))
+    run.type("Q");
+  ASSERT_TRUE(run.waitForText(10, kQuitQuestion)) << run.screenText();
+}
+
+TEST(ShellE2e, StartsUpToTheContinuePromptAsTheWelcomeScreen) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  run.settle();
+  expectScreen(run.grid(), "shell_welcome_continue");
+  EXPECT_EQ(run.rowText(25).find("Loading"), std::string::npos);
+  const TerminalCell prompt = run.cell(25, 1);
+  EXPECT_EQ(prompt.foreground, 15);
+  EXPECT_EQ(prompt.background, 4);
+  EXPECT_FALSE(prompt.blink);
+  EXPECT_FALSE(prompt.bold);
+  EXPECT_EQ(run.bells(), 0);
+  EXPECT_TRUE(run.alternateScreen());
+}
+
+TEST(ShellE2e, QuitConfirmationRefusesAKeyWithOneBellThenSaysFarewell) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  const termios before = run.ttyModes();
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  openQuitConfirmation(run);
+  run.settle();
+  expectScreen(run.grid(), "shell_quit_confirmation");
+  const int bellsBefore = run.bells();
+  run.type("x");
+  run.settle();
+  EXPECT_EQ(run.bells(), bellsBefore + 1);
+  expectScreen(run.grid(), "shell_quit_confirmation");
+
+  run.type("y");
+  ASSERT_TRUE(run.waitForText(14, "Thank you for using")) << run.screenText();
+  expectScreen(run.grid(), "shell_farewell");
+  run.type(" ");  // ends the three-second pause at once
+  EXPECT_EQ(run.waitForExit(), 0);
+  EXPECT_TRUE(sameTtyModes(run.ttyModes(), before));
+  EXPECT_TRUE(run.cursorVisible());
+  EXPECT_FALSE(run.alternateScreen());
+}
+
+TEST(ShellE2e, FarewellEndsByItselfAfterThreeSeconds) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  openQuitConfirmation(run);
+  run.type("Y");
+  ASSERT_TRUE(run.waitForText(14, "Thank you for using")) << run.screenText();
+  EXPECT_EQ(run.waitForExit(2s), std::nullopt);
+  EXPECT_EQ(run.waitForExit(3s), 0);
+}
+
+TEST(ShellE2e, MissingIndexEndsOnTheFailureScreenWithStatusOne) {
+  SampleData data;
+  data.remove("ball.IDX");
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(20, "Press any key to exit this program.")) << run.screenText();
+  run.settle();
+  expectScreen(run.grid(), "shell_failure");
+  EXPECT_EQ(run.bells(), 1);
+  run.pressKey(VTERM_KEY_DOWN);
+  EXPECT_EQ(run.waitForExit(), 1);
+  EXPECT_FALSE(run.alternateScreen());
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -1,0 +1,124 @@
+// Key decoding from terminal bytes: sequences, Esc timing, UTF-8 and swallowed junk.
+#include "screen/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "screen/text_console.h"
+
+namespace qv {
+namespace {
+
+using Clock = KeyDecoder::Clock;
+using std::chrono::milliseconds;
+
+// The sequences of a terminal in keypad transmit mode, as its description gives them.
+std::vector<KeySequence> xtermKeys() {
+  return {{"\x1bOA", key::kUp},      {"\x1bOB", key::kDown},     {"\x1bOD", key::kLeft},
+          {"\x1bOC", key::kRight},   {"\x1bOH", key::kHome},     {"\x1bOF", key::kEnd},
+          {"\x1b[5~", key::kPageUp}, {"\x1b[6~", key::kPageDown}};
+}
+
+// Every key decoded from `bytes` arriving at once, including those that only the escape
+// delay completes.
+std::vector<std::string> keysOf(const std::string& bytes, bool utf8 = true) {
+  KeyDecoder decoder(xtermKeys(), utf8);
+  const Clock::time_point start{};
+  decoder.feed(bytes, start);
+  std::vector<std::string> keys;
+  for (std::string k; !(k = decoder.takeKey(start)).empty();) keys.push_back(k);
+  for (std::string k; !(k = decoder.takeKey(start + milliseconds(30))).empty();) {
+    keys.push_back(k);
+  }
+  return keys;
+}
+
+const std::string kUp = key::extended(key::kUp);
+const std::string kDown = key::extended(key::kDown);
+const std::string kLeft = key::extended(key::kLeft);
+const std::string kRight = key::extended(key::kRight);
+const std::string kHome = key::extended(key::kHome);
+const std::string kEnd = key::extended(key::kEnd);
+const std::string kPgUp = key::extended(key::kPageUp);
+const std::string kPgDn = key::extended(key::kPageDown);
+
+struct Case {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> keys;
+};
+
+TEST(KeyDecoder, DecodesByteSequencesIntoKeyStrings) {
+  const std::vector<Case> cases = {
+      {"plain letters", "aQ8", {"a", "Q", "8"}},
+      {"Enter as CR and as LF", "\r\n", {"\r", "\r"}},
+      {"Backspace both ways, as sent", "\b\x7f", {"\b", "\x7f"}},
+      {"terminal's own cursor keys", "\x1bOA\x1bOB\x1bOD\x1bOC", {kUp, kDown, kLeft, kRight}},
+      {"terminal's own Home End PgUp PgDn",
+       "\x1bOH\x1bOF\x1b[5~\x1b[6~",
+       {kHome, kEnd, kPgUp, kPgDn}},
+      {"CSI cursor keys",
+       "\x1b[A\x1b[B\x1b[C\x1b[D\x1b[H\x1b[F",
+       {kUp, kDown, kRight, kLeft, kHome, kEnd}},
+      {"CSI editing keys", "\x1b[1~\x1b[4~\x1b[7~\x1b[8~", {kHome, kEnd, kHome, kEnd}},
+      {"cursor key with a modifier", "\x1b[1;5A\x1b[5;2~", {kUp, kPgUp}},
+      {"keypad Enter and digits", "\x1bOM\x1bOq\x1bOy", {"\r", "1", "9"}},
+      {"lone Esc after the delay", "\x1b", {"\x1b"}},
+      {"Esc then a letter", "\x1bx", {"\x1b", "x"}},
+      {"two Escs", "\x1b\x1b", {"\x1b", "\x1b"}},
+      {"unknown CSI swallowed whole", "\x1b[2~\x1b[15;2~\x1b[?1;2cZ", {"Z"}},
+      {"unknown SS3 swallowed", "\x1bOPa", {"a"}},
+      {"console function key swallowed", "\x1b[[Ab", {"b"}},
+      {"unfinished CSI swallowed after the delay", "\x1b[12", {}},
+      {"CSI broken off by a control byte", "\x1b[1\rq", {"\r", "q"}},
+      {"code 0 never delivered alone", std::string("\0H", 2), {"H"}},
+      {"UTF-8 letters as code page 437", "\xc3\xa9\xc3\x84\xc2\xbd", {"\x82", "\x8e", "\xab"}},
+      {"UTF-8 outside code page 437 dropped",
+       "\xe2\x82\xac"
+       "x",
+       {"x"}},
+      {"broken UTF-8 dropped",
+       "\xa9\xc3"
+       "a",
+       {"a"}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(keysOf(c.bytes), c.keys) << c.name;
+  }
+}
+
+TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) {
+  EXPECT_EQ(keysOf("\x82\xc4", false), (std::vector<std::string>{"\x82", "\xc4"}));
+}
+
+TEST(KeyDecoder, HoldsAnEscBackUntilTheDelayPasses) {
+  KeyDecoder decoder(xtermKeys(), true);
+  const Clock::time_point start{};
+  decoder.feed("\x1b", start);
+  EXPECT_FALSE(decoder.hasKey(start + milliseconds(10)));
+  ASSERT_TRUE(decoder.deadline().has_value());
+  EXPECT_EQ(*decoder.deadline(), start + kEscapeDelay);
+  EXPECT_EQ(decoder.takeKey(start + kEscapeDelay), "\x1b");
+  EXPECT_FALSE(decoder.deadline().has_value());
+}
+
+TEST(KeyDecoder, JoinsASequenceThatArrivesInPieces) {
+  KeyDecoder decoder(xtermKeys(), true);
+  const Clock::time_point start{};
+  decoder.feed("\x1b", start);
+  decoder.feed("O", start + milliseconds(5));
+  EXPECT_EQ(decoder.takeKey(start + milliseconds(20)), "");
+  decoder.feed("A", start + milliseconds(20));
+  EXPECT_EQ(decoder.takeKey(start + milliseconds(20)), kUp);
+}
+
+TEST(KeyDecoder, PrefersTheTerminalsOwnSequence) {
+  // A terminal whose Home key sends what is elsewhere the CSI form of another key.
+  KeyDecoder decoder({{"\x1b[2~", key::kHome}}, true);
+  decoder.feed("\x1b[2~", Clock::time_point{});
+  EXPECT_EQ(decoder.takeKey(Clock::time_point{}), kHome);
+}
+
+}  // namespace
+}  // namespace qv

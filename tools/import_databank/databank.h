@@ -1,0 +1,92 @@
+// The parts of the Baseball Databank extract that the import reads, as plain records.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace qv::tools {
+
+struct Person {
+  std::string firstName;
+  std::string lastName;
+};
+
+struct TeamSeason {
+  std::string league;  // "AL", "NL", ...
+  std::string name;    // "New York Yankees"
+  int games = 0;
+};
+
+// One stint (team spell) of a player in one season.
+struct BattingStint {
+  std::string playerId;
+  int year = 0;
+  int stint = 0;
+  std::string teamId;
+  std::string league;
+  int games = 0, atBats = 0, hits = 0, homeRuns = 0, runsBattedIn = 0;
+  int runs = 0, doubles = 0, triples = 0, stolenBases = 0;
+  int walks = 0, hitByPitch = 0, sacrificeHits = 0, sacrificeFlies = 0;
+};
+
+struct PitchingStint {
+  std::string playerId;
+  int year = 0;
+  int stint = 0;
+  std::string teamId;
+  std::string league;
+  int games = 0, wins = 0, losses = 0, shutouts = 0, completeGames = 0;
+  int outsPitched = 0, earnedRuns = 0, strikeouts = 0;
+};
+
+// Games at each fielding position of a player for one team in one season.
+struct Appearance {
+  std::string playerId;
+  int year = 0;
+  std::string teamId;
+  std::string league;
+  std::map<std::string, int> gamesAt;  // "P", "C", "1B", "2B", "3B", "SS", "OF"
+};
+
+struct AwardLine {
+  std::string playerId;
+  std::string awardId;
+  int year = 0;
+  std::string league;  // "AL", "NL" or "ML" (both leagues)
+};
+
+struct HallOfFameLine {
+  std::string playerId;
+  int year = 0;
+  bool inducted = false;
+};
+
+struct SeriesLine {
+  int year = 0;
+  std::string round;
+  std::string winnerId, winnerLeague, loserId, loserLeague;
+  int wins = 0, losses = 0, ties = 0;
+};
+
+struct Databank {
+  std::map<std::string, Person> people;                     // by playerID
+  std::map<std::pair<int, std::string>, TeamSeason> teams;  // by (year, teamID)
+  std::vector<BattingStint> batting;
+  std::vector<PitchingStint> pitching;
+  std::vector<Appearance> appearances;
+  std::vector<AwardLine> awards;
+  std::vector<HallOfFameLine> hallOfFame;
+  std::vector<SeriesLine> series;
+
+  // The team season; a missing one is an error (std::runtime_error).
+  const TeamSeason& team(int year, const std::string& teamId) const;
+  const Person& person(const std::string& playerId) const;
+};
+
+// Reads the CSV tables of the extract in `directory`.
+Databank loadDatabank(const std::filesystem::path& directory);
+
+}  // namespace qv::tools

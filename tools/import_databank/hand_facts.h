@@ -1,0 +1,45 @@
+// The hand-kept facts the databank lacks or gets wrong, read from data/hand/.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "import_databank/databank.h"
+
+namespace qv::tools {
+
+// The official record credits this player with the batting title of that league and year.
+struct BattingTitleCorrection {
+  int year = 0;
+  std::string league;  // "AL" or "NL"
+  std::string playerId;
+  std::string officialAverage;  // as the official record gives it; empty: the databank's
+};
+
+struct PerfectGame {
+  int year = 0;
+  std::string playerId;
+  std::string teamId;
+  std::string opponentId;
+  std::string score;
+  std::string mark;  // "(a)", "(b)" or empty: the footnote the entry refers to
+};
+
+struct HandFacts {
+  std::map<std::string, std::string> nicknameShortForms;  // "White Sox" -> "W. Sox"
+  std::map<std::string, std::string> cityShortForms;      // "Philadelphia" -> "Phila."
+  std::map<std::string, Person> playerNames;              // readable forms by playerID
+  std::vector<BattingTitleCorrection> battingTitleCorrections;
+  std::map<int, int> worldSeriesTies;                            // tied games by year
+  std::set<std::pair<std::string, int>> droppedHallOfFameLines;  // (playerID, year)
+  std::vector<PerfectGame> perfectGames;
+};
+
+// Reads the tables of `handDirectory`.
+HandFacts loadHandFacts(const std::filesystem::path& handDirectory);
+
+}  // namespace qv::tools

@@ -1,0 +1,70 @@
+// The perfect games table: hand-kept games, names and clubs from the databank.
+#include <stdexcept>
+
+#include "import_databank/display_text.h"
+#include "import_databank/text_tables.h"
+
+namespace qv::tools {
+
+namespace {
+
+// The room each item has before the next column of the table.
+constexpr std::size_t kYearRoom = 9;
+constexpr std::size_t kFirstNameRoom = 9;
+constexpr std::size_t kLastNameRoom = 14;
+constexpr std::size_t kClubsRoom = 24;
+constexpr std::size_t kScoreRoom = 14;
+
+std::string within(const std::string& text, std::size_t room, const std::string& what) {
+  if (displayWidth(text) > room)
+    throw std::runtime_error("perfect games: " + what + " \"" + text + "\" exceeds " +
+                             std::to_string(room) + " characters");
+  return text;
+}
+
+// "Boston vs. Philadelphia"; short city forms where the full ones do not fit.
+std::string clubsOf(const ImportSources& sources, const PerfectGame& game) {
+  const std::string pitcherCity =
+      cityOf(sources.facts, sources.databank.team(game.year, game.teamId).name);
+  const std::string opponentCity =
+      cityOf(sources.facts, sources.databank.team(game.year, game.opponentId).name);
+  const std::string full = pitcherCity + " vs. " + opponentCity;
+  if (displayWidth(full) <= kClubsRoom)
+    return full;
+  auto shortCity = [&](const std::string& city) {
+    const auto found = sources.facts.cityShortForms.find(city);
+    return found != sources.facts.cityShortForms.end() ? found->second : city;
+  };
+  return within(shortCity(pitcherCity) + " vs. " + shortCity(opponentCity), kClubsRoom,
+                "the clubs");
+}
+
+// A hand-kept game whose pitcher did not pitch for that club that year is a typing error.
+void checkPitcher(const ImportSources& sources, const PerfectGame& game) {
+  for (const PitchingStint& s : sources.databank.pitching)
+    if (s.playerId == game.playerId && s.year == game.year && s.teamId == game.teamId)
+      return;
+  throw std::runtime_error("perfect games: " + game.playerId + " did not pitch for " + game.teamId +
+                           " in " + std::to_string(game.year));
+}
+
+}  // namespace
+
+Table perfectGamesTable(const ImportSources& sources) {
+  Table table{{"year", "last_name", "first_name", "clubs", "score", "league"}, {}};
+  for (const PerfectGame& game : sources.facts.perfectGames) {
+    checkPitcher(sources, game);
+    const Person name = displayName(sources.databank, sources.facts, game.playerId);
+    const std::string lastName =
+        game.mark.empty() ? name.lastName : name.lastName + " " + game.mark;
+    const std::string& league = sources.databank.team(game.year, game.teamId).league;
+    table.rows.push_back({within(std::to_string(game.year), kYearRoom, "the year"),
+                          within(lastName, kLastNameRoom, "the last name"),
+                          within(name.firstName, kFirstNameRoom, "the first name"),
+                          clubsOf(sources, game), within(game.score, kScoreRoom, "the score"),
+                          league.substr(0, 1)});
+  }
+  return table;
+}
+
+}  // namespace qv::tools

@@ -1,0 +1,20 @@
+// Making the sixteen data files from the readable tables of data/.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/award_file.h"
+
+namespace qv::tools {
+
+// The records of an award table, encoded in code page 437.
+std::vector<AwardRecord> awardRecordsOf(const std::filesystem::path& table);
+
+// Writes "X001.DAT" ... "X015.DAT" and "BAll.IDX" from `dataDirectory` into
+// `outputDirectory`, which is created when missing.
+void makeDataFiles(const std::filesystem::path& dataDirectory,
+                   const std::filesystem::path& outputDirectory);
+
+}  // namespace qv::tools
