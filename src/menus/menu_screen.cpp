@@ -1,0 +1,121 @@
+// The menu screen of the current level: panel, title, rule, captions, items, status row,
+// and the highlight bar drawn over one item.
+#include "menus/menu_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "screen/frame.h"
+#include "shell/session.h"
+
+namespace qv {
+
+namespace {
+constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
+constexpr FrameSpec kMenuFrame{color::kBrightWhite, color::kBlue, 4, 22, 12, 55, 69};
+constexpr char kUpperHalfBlock = static_cast<char>(223);
+constexpr char kUpArrow = 24;
+constexpr char kDownArrow = 25;
+constexpr char kRightArrow = 26;
+constexpr char kLeftArrow = 27;
+constexpr int kKeyPartLength = 3;  // a blank, the key character and a full stop
+constexpr double kClickFrequency = 125;
+constexpr double kClickTicks = 0.1;
+
+struct ItemColors {
+  int keyForeground;
+  int captionForeground;
+  int background;
+};
+
+constexpr ItemColors kNormalItem{color::kYellow, color::kBrightWhite, color::kBlue};
+constexpr ItemColors kHighlightedItem{color::kYellow, color::kRed, color::kWhite};
+
+void drawItem(Session& session, int item, const ItemColors& colors) {
+  TextConsole& console = session.console;
+  const MenuItem& entry = session.menu.items[item];
+  const std::string_view label = fixedView(entry.label);
+  console.moveCursor(entry.row, entry.column);
+  console.setColors(colors.keyForeground, colors.background);
+  console.writeText(label.substr(0, kKeyPartLength));
+  console.setColors(colors.captionForeground, colors.background);
+  console.writeText(label.substr(kKeyPartLength));
+}
+
+void drawCaption(TextConsole& console, MenuLevel level) {
+  const auto caption = [&console](int column, std::string_view text) {
+    console.moveCursor(5, column);
+    console.writeText(text);
+  };
+  switch (level) {
+    case MenuLevel::Main:
+      caption(32, "M A I N   M E N U");
+      break;
+    case MenuLevel::League:
+      caption(19, "NATIONAL LEAGUE");
+      caption(47, "AMERICAN LEAGUE");
+      break;
+    case MenuLevel::Leaders:
+      caption(27, "L E A G U E   L E A D E R S");
+      break;
+  }
+}
+
+// "Use <keys> and press Enter; or press a <choice>, to choose a selection", the key names
+// in yellow.
+void drawStatusRow(TextConsole& console, MenuLevel level) {
+  const bool league = level == MenuLevel::League;
+  const std::string arrows = league ? std::string{kLeftArrow, kUpArrow, kDownArrow, kRightArrow}
+                                    : std::string{kUpArrow, kDownArrow};
+  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  const auto piece = [&console](int foreground, std::string_view text) {
+    console.setForeground(foreground);
+    console.writeText(text);
+  };
+  piece(color::kBrightWhite, "Use");
+  piece(color::kYellow, " ");
+  piece(color::kYellow, arrows + " Home End");
+  piece(color::kBrightWhite, " and press ");
+  piece(color::kYellow, "Enter");
+  piece(color::kBrightWhite, "; or press a ");
+  piece(color::kYellow, league ? "Letter" : "Number");
+  piece(color::kBrightWhite, ", to choose a selection");
+}
+}  // namespace
+
+void drawMenuScreen(Session& session) {
+  TextConsole& console = session.console;
+  const MenuLevel level = session.state.menuLevel;
+  console.setColors(color::kBlack, color::kCyan);
+  console.clearScreen();
+  drawFrame(console, kMenuFrame);
+  drawTitleBar(console, kProgramTitle, 21);
+  console.setColors(color::kYellow, color::kBlue);
+  console.moveCursor(6, 14);
+  console.writeText(std::string(53, kUpperHalfBlock));
+  drawCaption(console, level);
+  drawMenuItems(session);
+  drawStatusRow(console, level);
+}
+
+void drawMenuItems(Session& session) {
+  for (int item = session.state.firstItem; item <= session.state.lastItem; ++item) {
+    drawItem(session, item, kNormalItem);
+  }
+}
+
+void highlightItem(Session& session) {
+  drawItem(session, session.state.currentItem, kHighlightedItem);
+}
+
+void unhighlightItem(Session& session) {
+  session.console.tone(kClickFrequency, kClickTicks);
+  drawItem(session, session.state.currentItem, kNormalItem);
+}
+
+void highlightRememberedItem(Session& session) {
+  session.state.currentItem = session.state.rememberedItem;
+  highlightItem(session);
+}
+
+}  // namespace qv
