@@ -1,0 +1,133 @@
+// The player search in the real terminal: from the Main menu to the results, the pauses and
+// back to the Main menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "e2e/program_run.h"
+#include "e2e/sample_data.h"
+#include "support/golden.h"
+
+namespace qv::testing {
+namespace {
+
+constexpr std::string_view kMainCaption = "M A I N   M E N U";
+constexpr std::string_view kEntryLabel = "Enter last name or year: ";
+constexpr std::string_view kPauseText = "Press Esc to quit viewing, any other key to continue...";
+constexpr std::string_view kAgainText = "Search for another player/year (Y/N) ?";
+
+// The caption of Main item n is highlighted when it is red on white.
+bool highlighted(const ProgramRun& run, int item) {
+  const TerminalCell caption = run.cell(7 + 2 * (item - 1), 30);
+  return caption.foreground == 4 && caption.background == 7;
+}
+
+void openMainMenu(ProgramRun& run) {
+  ASSERT_TRUE(run.waitForText(25, "Press any key to continue.")) << run.screenText();
+  run.type(" ");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption)) << run.screenText();
+}
+
+void waitForPrompt(ProgramRun& run) {
+  ASSERT_TRUE(run.waitForText(19, kEntryLabel)) << run.screenText();
+}
+
+// Forty awards of 1950 (their statistic is their number) behind the sample's eight.
+void writeFortyAwardsOf1950(const SampleData& data) {
+  std::string master;
+  std::string index;
+  for (int n = 1; n <= 40; ++n) {
+    master += awardRecord("1950", "SMITH", "JOHN", 'A', "YANKEES", 'M', std::to_string(n));
+    index += "1950,SMITH\r\n";
+  }
+  data.write("X009.dat", master);
+  data.write("ball.IDX", index);
+}
+
+TEST(SearchE2e, NameTypedInSmallLettersFindsTheCapitalEntriesThenNReturnsToMain) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  openMainMenu(run);
+  run.pressKey(VTERM_KEY_DOWN);
+  run.pressKey(VTERM_KEY_DOWN);
+  run.settle();
+  ASSERT_TRUE(highlighted(run, 3)) << run.screenText();
+  run.type("7");  // a hot key: the remembered item stays 1
+  waitForPrompt(run);
+
+  run.type("ruth");
+  ASSERT_TRUE(run.waitForText(19, "ruth")) << run.screenText();
+  EXPECT_EQ(run.text(19, 43, 4), "ruth");
+  EXPECT_EQ(run.cell(19, 43).foreground, 4);
+  EXPECT_EQ(run.cell(19, 43).background, 7);
+  run.pressKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(run.waitForText(25, kAgainText)) << run.screenText();
+  EXPECT_EQ(run.rowText(3).substr(0, 16), "YEAR       PLAYE");
+  EXPECT_EQ(run.text(5, 1, 74),
+            "1927   Babe      Ruth         A     NY       H.R. LEADER             60   ");
+  EXPECT_EQ(run.text(6, 1, 74),
+            "1936   Babe      Ruth                        HALL OF FAME            OF   ");
+  EXPECT_EQ(run.text(7, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(run.cell(25, 33).foreground, 14);
+  EXPECT_EQ(run.bells(), 0);
+
+  run.type("n");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption)) << run.screenText();
+  EXPECT_TRUE(highlighted(run, 1)) << run.screenText();
+  EXPECT_FALSE(highlighted(run, 3));
+  EXPECT_FALSE(highlighted(run, 7));
+}
+
+TEST(SearchE2e, YearWithMoreThanEighteenResultsPagesAndEscEndsTheListing) {
+  SampleData data;
+  writeFortyAwardsOf1950(data);
+  ProgramRun run(data.arguments());
+  openMainMenu(run);
+  for (int move = 1; move <= 6; ++move) run.pressKey(VTERM_KEY_DOWN);
+  run.settle();
+  ASSERT_TRUE(highlighted(run, 7)) << run.screenText();
+  run.pressKey(VTERM_KEY_ENTER);  // Enter on item 7 remembers item 7
+  waitForPrompt(run);
+
+  run.type("195");
+  run.pressKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(run.waitForText(25, kPauseText)) << run.screenText();
+  expectScreen(run.grid(), "search_pause");
+
+  run.type(" ");
+  ASSERT_TRUE(run.waitUntil([&] {
+    return run.text(5, 70, 2) == "19" && run.rowText(25).find(kPauseText) != std::string::npos;
+  })) << run.screenText();
+  EXPECT_EQ(run.text(22, 70, 2), "36");
+
+  const int bellsBefore = run.bells();
+  run.pressKey(VTERM_KEY_ESCAPE);
+  ASSERT_TRUE(run.waitForText(25, kAgainText)) << run.screenText();
+  EXPECT_EQ(run.text(5, 70, 2), "19");  // the page stays; no not-found screen
+  EXPECT_EQ(run.text(22, 70, 2), "36");
+  EXPECT_EQ(run.bells(), bellsBefore);
+
+  run.type("N");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption)) << run.screenText();
+  EXPECT_TRUE(highlighted(run, 7)) << run.screenText();
+}
+
+TEST(SearchE2e, NothingFoundShowsTheNotFoundScreenWithOneBell) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  openMainMenu(run);
+  run.type("7");
+  waitForPrompt(run);
+  run.type("Cobb");
+  run.pressKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(run.waitForText(25, kAgainText)) << run.screenText();
+  expectScreen(run.grid(), "search_not_found");
+  EXPECT_EQ(run.bells(), 1);
+  run.pressKey(VTERM_KEY_UP);  // code 0 and scan code: the bell twice, the prompt stays
+  run.settle();
+  EXPECT_EQ(run.bells(), 3);
+  expectScreen(run.grid(), "search_not_found");
+}
+
+}  // namespace
+}  // namespace qv::testing
