@@ -201,9 +201,11 @@ bool NcursesTerminal::waitForKey(std::chrono::milliseconds timeout) {
   while (true) {
     handleSignals();
     readInput();
-    const Clock::time_point now = Clock::now();
-    if (!tooSmall() && decoder_.hasKey(now))
+    // Asked even while the screen is hidden, so that an Esc's delay runs out meanwhile.
+    const bool keyWaits = decoder_.hasKey(Clock::now());
+    if (keyWaits && !tooSmall())
       return true;
+    const Clock::time_point now = Clock::now();
     if (until && now >= *until)
       return false;
     waitForInput(until);

@@ -12,7 +12,10 @@
 #include <utmp.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "screen/cp437.h"
@@ -256,7 +259,7 @@ bool ProgramRun::waitUntil(const std::function<bool()>& condition,
     }
     if (condition()) {
       settle(30ms);  // the rest of the screen that was being drawn
-      return condition();
+      return true;
     }
     if (Clock::now() >= deadline)
       return false;
@@ -364,6 +367,21 @@ std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
   while (pump(0ms)) {
   }
   return exitStatus_;
+}
+
+std::chrono::milliseconds ProgramRun::processorTime() const {
+  std::ifstream stat("/proc/" + std::to_string(pid_) + "/stat");
+  std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+  // The fields after the command name, which is in parentheses: utime and stime are the
+  // 12th and 13th of them.
+  std::istringstream fields(content.substr(content.rfind(')') + 2));
+  std::string field;
+  long long ticks = 0;
+  for (int i = 1; i <= 13 && fields >> field; ++i) {
+    if (i >= 12)
+      ticks += std::stoll(field);
+  }
+  return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
 }
 
 bool sameTtyModes(const termios& a, const termios& b) {

@@ -111,6 +111,8 @@ class ProgramRun {
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = 5s);
   std::optional<int> exitStatus() const { return exitStatus_; }
   pid_t pid() const { return pid_; }
+  // The processor time the running program has used so far.
+  std::chrono::milliseconds processorTime() const;
 
  private:
   static int onBell(void* user);

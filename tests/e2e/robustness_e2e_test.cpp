@@ -34,31 +34,29 @@ const char* nameOf(Place place) {
   return "";
 }
 
-// Brings a fresh run to `place`; false when that screen cannot be reached in this build.
+// Brings a fresh run to `place`: the Main menu, the World Series results, or the search
+// prompt with "RU" typed.
 bool goTo(ProgramRun& run, Place place) {
   if (!run.waitForText(25, kContinuePrompt))
     return false;
   run.type(" ");
-  run.settle();
+  if (!run.waitForText(5, kMainCaption))
+    return false;
   switch (place) {
     case Place::Menu:
-      return true;  // the program waits in the Main menu's key loop
+      return true;
     case Place::List:
       run.type("1");
-      return run.waitForText(25, kPagePrompt, 1s);
+      return run.waitForText(25, kPagePrompt);
     case Place::SearchPrompt:
       run.type("7");
-      if (!run.waitForText(19, "Enter last name or year:", 1s))
+      if (!run.waitForText(19, "Enter last name or year:"))
         return false;
       run.type("RU");
       return run.waitForText(19, "RU");
   }
   return false;
 }
-
-#define GO_TO_OR_SKIP(run, place) \
-  if (!goTo(run, place))          \
-  GTEST_SKIP() << nameOf(place) << " is not reachable yet:\n" << run.screenText()
 
 // The terminal as the program found it: modes, cursor, main screen, cursor keys in their
 // normal mode.
@@ -92,7 +90,7 @@ TEST_P(InterruptedE2e, EndsWithItsStatusAndTheTerminalRestored) {
     SCOPED_TRACE(std::string(interruption.name) + " at " + nameOf(GetParam()));
     SampleData data;
     ProgramRun run(data.arguments());
-    GO_TO_OR_SKIP(run, GetParam());
+    ASSERT_TRUE(goTo(run, GetParam())) << run.screenText();
     interruption.send(run);
     EXPECT_EQ(run.waitForExit(2s), interruption.exitStatus) << run.errorOutput();
     expectTerminalRestored(run);
@@ -108,8 +106,7 @@ TEST(RobustnessE2e, ClosingTheTerminalEndsTheProgramWithinASecond) {
     SCOPED_TRACE(nameOf(place));
     SampleData data;
     ProgramRun run(data.arguments());
-    if (!goTo(run, place))
-      continue;
+    ASSERT_TRUE(goTo(run, place)) << run.screenText();
     run.closeTerminal();
     const std::optional<int> status = run.waitForExit(1s);
     ASSERT_TRUE(status.has_value()) << "still running a second after the hang-up";
@@ -180,7 +177,7 @@ TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
 TEST(RobustnessE2e, TypingWhileTooSmallReachesTheSearchPrompt) {
   SampleData data;
   ProgramRun run(data.arguments());
-  GO_TO_OR_SKIP(run, Place::SearchPrompt);
+  ASSERT_TRUE(goTo(run, Place::SearchPrompt)) << run.screenText();
   run.resize(20, 60);
   ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); }));
   run.type("TH");
@@ -194,8 +191,7 @@ TEST(RobustnessE2e, ResizingAnywhereNeverCorruptsTheScreen) {
     SCOPED_TRACE(nameOf(place));
     SampleData data;
     ProgramRun run(data.arguments());
-    if (!goTo(run, place))
-      continue;
+    ASSERT_TRUE(goTo(run, place)) << run.screenText();
     run.settle();
     const CellGrid before = run.grid();
     for (auto [rows, columns] : {std::pair{20, 60}, {40, 120}, {25, 79}, {30, 90}, {25, 80}}) {
@@ -210,10 +206,8 @@ TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
   ProgramRun run(data.arguments());
   ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
   run.type(" ");
-  run.settle();
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
   run.type("8");
-  if (!run.waitForText(10, "Are you sure", 500ms))
-    run.type("Q");
   ASSERT_TRUE(run.waitForText(10, "Are you sure"));
   run.type("y");
   ASSERT_TRUE(run.waitForText(14, "Thank you for using"));
@@ -321,10 +315,9 @@ TEST(RobustnessE2e, EveryByteOfADataFileShowsAsItsGlyph) {
   ProgramRun run(data.arguments());
   ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
   run.type(" ");
-  run.settle();
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
   run.type("5");  // the Hall of Fame list shows five fields of every record
-  if (!run.waitForText(25, kPagePrompt, 1s))
-    GTEST_SKIP() << "no lists yet";
+  ASSERT_TRUE(run.waitForText(25, kPagePrompt)) << run.screenText();
   const int columns[] = {20, 38, 49, 62, 72};
   for (int record = 0; record < 7; ++record) {
     for (int field = 0; field < 5; ++field) {
@@ -335,6 +328,7 @@ TEST(RobustnessE2e, EveryByteOfADataFileShowsAsItsGlyph) {
     }
   }
   EXPECT_EQ(foreignControls(run.output()), "");
+  EXPECT_EQ(run.bells(), 0);
   run.pressKey(VTERM_KEY_ESCAPE);
   ASSERT_TRUE(run.waitForText(5, kMainCaption));
   EXPECT_EQ(foreignControls(run.output()), "");
@@ -343,7 +337,7 @@ TEST(RobustnessE2e, EveryByteOfADataFileShowsAsItsGlyph) {
 TEST(RobustnessE2e, TypedControlsAndEscapesShowOnlyAsGlyphs) {
   SampleData data;
   ProgramRun run(data.arguments());
-  GO_TO_OR_SKIP(run, Place::SearchPrompt);
+  ASSERT_TRUE(goTo(run, Place::SearchPrompt)) << run.screenText();
   run.sendBytes("\x01\x1b[2J\x7fZ\x1b]0;title\a");
   run.settle();
   EXPECT_EQ(foreignControls(run.output()), "");
@@ -374,8 +368,7 @@ TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
   ProgramRun run(data.arguments());
   ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
   run.type(" ");
-  if (!run.waitForText(5, kMainCaption, 1s))
-    GTEST_SKIP() << "no menus yet";
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
   const auto press = [](std::string keys) { return [keys](ProgramRun& r) { r.type(keys); }; };
   const auto esc = [](ProgramRun& r) { r.pressKey(VTERM_KEY_ESCAPE); };
   std::vector<Step> steps;
@@ -415,6 +408,36 @@ TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
   run.type(" ");
   EXPECT_EQ(run.waitForExit(), 0);
   EXPECT_EQ(contentsOf(data.path()), before);
+}
+
+}  // namespace
+}  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// Reads on for `duration` without waiting for anything on the screen.
+void watch(ProgramRun& run, std::chrono::milliseconds duration) {
+  run.waitUntil([] { return false; }, duration);
+}
+
+TEST(RobustnessE2e, WaitingForAKeyCostsNoProcessorTime) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  const auto atPrompt = run.processorTime();
+  watch(run, 600ms);
+  EXPECT_LT(run.processorTime() - atPrompt, 150ms) << "busy while waiting at the prompt";
+
+  // A lone Esc held back while the screen is too small to be seen.
+  run.resize(20, 60);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); }));
+  run.pressKey(VTERM_KEY_ESCAPE);
+  run.settle();
+  const auto withEsc = run.processorTime();
+  watch(run, 600ms);
+  EXPECT_LT(run.processorTime() - withEsc, 150ms) << "busy while the screen is hidden";
 }
 
 }  // namespace

@@ -11,14 +11,11 @@ namespace {
 constexpr std::string_view kContinuePrompt = "Press any key to continue.";
 constexpr std::string_view kQuitQuestion = "Are you sure you want to quit";
 
-// From the continue prompt to the quit confirmation: "8", the Main menu's Quit, and where the
-// menu does not take it, "Q".
+// From the continue prompt through the Main menu's Quit ("8") to the quit confirmation.
 void openQuitConfirmation(ProgramRun& run) {
   run.type(" ");
-  run.settle();
+  ASSERT_TRUE(run.waitForText(5, "M A I N   M E N U")) << run.screenText();
   run.type("8");
-  if (!run.waitForText(10, kQuitQuestion, 500ms))
-    run.type("Q");
   ASSERT_TRUE(run.waitForText(10, kQuitQuestion)) << run.screenText();
 }
 

@@ -72,6 +72,16 @@ TEST(PerfectGames, AnyKeyReturnsToTheMenuWithoutAskingToQuit) {
   }
 }
 
+TEST(PerfectGames, AnExtendedKeyIsTakenWholeSoTheNextPromptGetsItsOwnKey) {
+  TestSession t;
+  t.directory.write("X013.dat", perfectGames(1));
+  // Scan code 89 is "Y": left behind, it would answer the next yes-or-no question.
+  t.terminal.queueKeys({key::extended(89), "n"});
+  showPerfectGames(t.session);
+  EXPECT_EQ(t.session.state.lastKey, "N");
+  EXPECT_EQ(t.console.waitKey(), "n");
+}
+
 TEST(PerfectGames, DamagedOrMissingFileIsAFailure) {
   TestSession cutShort;
   cutShort.directory.write("X013.dat", perfectGames(2) + "1960,Nobody,Nemo,Somewhere");

@@ -1,0 +1,21 @@
+// Where the benchmarks find the data files that the build bundles.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "data/data_directory.h"
+
+namespace qv::bench {
+
+// The bundled data directory of this build; skips the benchmark when it has not been built.
+inline bool bundledData(benchmark::State& state, DataDirectory& directory) {
+  directory.path = QUORVANDELLIST_BUNDLED_DATA;
+  if (std::filesystem::exists(resolveDataFile(directory, "ball.IDX")))
+    return true;
+  state.SkipWithError("the bundled data has not been built");
+  return false;
+}
+
+}  // namespace qv::bench

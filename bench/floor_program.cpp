@@ -1,0 +1,134 @@
+// The floor the program is measured against: the least an ncurses program can do to paint
+// the same kind of screens. It paints the welcome screen with its continue prompt, then
+// waits on keys: the Down arrow changes two 26-cell menu items (a menu move), q ends, any
+// other key changes all 80x25 cells (a screen switch).
+#include <curses.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+constexpr int kRows = 25;
+constexpr int kColumns = 80;
+
+// The terminal colour of each of the eight DOS colours; +8 is the bright half.
+constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+void startColours() {
+  start_color();
+  for (int background = 0; background < 8; ++background) {
+    for (int foreground = 0; foreground < 16; ++foreground) {
+      const short terminalForeground =
+          static_cast<short>(kTerminalColour[foreground % 8] + (foreground >= 8 ? 8 : 0));
+      init_pair(static_cast<short>(1 + background * 16 + foreground), terminalForeground,
+                kTerminalColour[background]);
+    }
+  }
+}
+
+void setColours(int foreground, int background) {
+  attrset(COLOR_PAIR(1 + background * 16 + foreground));
+}
+
+void fill(int row, int column, int count, const wchar_t* glyph) {
+  for (int k = 0; k < count; ++k) mvaddwstr(row - 1, column - 1 + k, glyph);
+}
+
+void text(int row, int column, const char* words) {
+  mvaddstr(row - 1, column - 1, words);
+}
+
+void paintWelcome() {
+  setColours(0, 3);
+  for (int row = 1; row <= kRows; ++row) fill(row, 1, kColumns, L" ");
+  setColours(15, 4);
+  fill(1, 1, kColumns, L" ");
+  text(1, 21, "* * * Q U O R V A N D E L L I S T * * *");
+  setColours(15, 1);
+  mvaddwstr(4, 19, L"\u2554");
+  fill(5, 21, 40, L"\u2550");
+  mvaddwstr(4, 60, L"\u2557");
+  for (int row = 6; row <= 17; ++row) {
+    fill(row, 20, 1, L"\u2551");
+    fill(row, 21, 40, L" ");
+    fill(row, 61, 1, L"\u2551");
+  }
+  mvaddwstr(17, 19, L"\u255a");
+  fill(18, 21, 40, L"\u2550");
+  mvaddwstr(17, 60, L"\u255d");
+  setColours(0, 0);
+  fill(19, 22, 42, L" ");
+  for (int row = 6; row <= 18; ++row) fill(row, 62, 2, L" ");
+  setColours(15, 1);
+  text(6, 36, "Welcome to");
+  text(8, 28, "Q U O R V A N D E L L I S T");
+  mvaddwstr(9, 31, L"\u00ab  Version 2.00  \u00bb");
+  text(17, 22, "June 1, 1990");
+  setColours(15, 4);
+  fill(kRows, 1, kColumns, L" ");
+  text(kRows, 1, "Press any key to continue.");
+}
+
+// Every cell differs between pattern 0 and pattern 1, in character and colour.
+void paintFullChange(int pattern) {
+  for (int row = 1; row <= kRows; ++row) {
+    if (row == 1 || row == kRows) {
+      setColours(pattern == 0 ? 15 : 14, pattern == 0 ? 4 : 1);
+    } else {
+      setColours(0, pattern == 0 ? 7 : 3);
+    }
+    std::string line;
+    for (int column = 1; column <= kColumns; ++column) {
+      line += static_cast<char>('A' + (row + column + pattern) % 26);
+    }
+    text(row, 1, line.c_str());
+  }
+}
+
+// One menu item in its two colours: the key part and the caption part.
+void paintItem(int row, const char* label, bool highlighted) {
+  const std::string whole(label);
+  setColours(14, highlighted ? 7 : 1);
+  text(row, 27, whole.substr(0, 3).c_str());
+  setColours(highlighted ? 4 : 15, highlighted ? 7 : 1);
+  text(row, 30, whole.substr(3).c_str());
+}
+
+void paintTwoItemChange(bool secondHighlighted) {
+  paintItem(7, " 1. World Series Results  ", !secondHighlighted);
+  paintItem(9, " 2. World Series MVP's    ", secondHighlighted);
+}
+
+}  // namespace
+
+int main() {
+  std::setlocale(LC_ALL, "");
+  initscr();
+  raw();
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  startColours();
+  paintWelcome();
+  move(kRows - 1, 26);
+  refresh();
+  int pattern = 0;
+  bool secondHighlighted = false;
+  while (true) {
+    const int key = getch();
+    if (key == 'q' || key == ERR)
+      break;
+    if (key == KEY_DOWN) {
+      secondHighlighted = !secondHighlighted;
+      paintTwoItemChange(secondHighlighted);
+    } else {
+      paintFullChange(pattern);
+      pattern = 1 - pattern;
+    }
+    refresh();
+  }
+  endwin();
+  return 0;
+}
