@@ -237,6 +237,20 @@ TEST(RobustnessE2e, ALargerTerminalShowsTheScreenAtTheTopLeftOnBlack) {
   }
 }
 
+TEST(RobustnessE2e, AnEightColourTerminalShowsTheBrightColoursInBold) {
+  SampleData data;
+  RunOptions options;
+  options.term = "xterm";
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  const TerminalCell title = run.cell(1, 21);
+  EXPECT_EQ(title.foreground, 7);
+  EXPECT_TRUE(title.bold);
+  EXPECT_EQ(title.background, 4);
+  expectScreen(run.grid(), "shell_welcome_continue");  // bold read as the bright colour
+}
+
 TEST(RobustnessE2e, WithoutUnicodeFramesUseTheLineDrawingSet) {
   SampleData data;
   RunOptions options;
