@@ -8,11 +8,12 @@ namespace qv::tools {
 
 namespace {
 
-// The room each item has before the next column of the table.
+// The room each item has before the next column of the table, less the blank that keeps it
+// apart from the next item.
 constexpr std::size_t kYearRoom = 9;
-constexpr std::size_t kFirstNameRoom = 9;
-constexpr std::size_t kLastNameRoom = 14;
-constexpr std::size_t kClubsRoom = 24;
+constexpr std::size_t kFirstNameRoom = 8;
+constexpr std::size_t kLastNameRoom = 13;
+constexpr std::size_t kClubsRoom = 23;
 constexpr std::size_t kScoreRoom = 14;
 
 std::string within(const std::string& text, std::size_t room, const std::string& what) {
@@ -35,6 +36,10 @@ std::string clubsOf(const ImportSources& sources, const PerfectGame& game) {
     const auto found = sources.facts.cityShortForms.find(city);
     return found != sources.facts.cityShortForms.end() ? found->second : city;
   };
+  // Shorten the opponent first, so the pitcher's own club keeps its name where it can.
+  const std::string opponentShortened = pitcherCity + " vs. " + shortCity(opponentCity);
+  if (displayWidth(opponentShortened) <= kClubsRoom)
+    return opponentShortened;
   return within(shortCity(pitcherCity) + " vs. " + shortCity(opponentCity), kClubsRoom,
                 "the clubs");
 }
