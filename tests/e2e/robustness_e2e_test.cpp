@@ -157,6 +157,17 @@ TEST(RobustnessE2e, ASmallTerminalShowsTheSizeAndTheScreenComesBackIntact) {
   expectScreen(run.grid(), "shell_welcome_continue");
 }
 
+TEST(RobustnessE2e, StartingInASmallTerminalWaitsForItToGrow) {
+  SampleData data;
+  RunOptions options;
+  options.rows = 24;
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 24, 80); })) << run.screenText();
+  run.resize(25, 80);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  expectScreen(run.grid(), "shell_welcome_continue");
+}
+
 TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
   SampleData data;
   ProgramRun run(data.arguments());
