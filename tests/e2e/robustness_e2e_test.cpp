@@ -435,6 +435,28 @@ TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
   EXPECT_EQ(contentsOf(data.path()), before);
 }
 
+TEST(RobustnessE2e, AMissingAwardFileIsTheOnlyFileCreatedAndOnlyInTheDataDirectory) {
+  SampleData data;
+  data.remove("X003.DAT");
+  auto expected = contentsOf(data.path());
+  expected["X003.DAT"] = "";
+  TempDirectory elsewhere;
+  RunOptions options;
+  options.workingDirectory = elsewhere.path().string();
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.type(" ");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
+  run.type("6");
+  ASSERT_TRUE(run.waitForText(5, "NATIONAL LEAGUE"));
+  run.type("D");  // the batting champions read X003.DAT
+  ASSERT_TRUE(run.waitForText(20, "Press any key to exit this program.")) << run.screenText();
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 1);
+  EXPECT_EQ(contentsOf(data.path()), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
 }  // namespace
 }  // namespace qv::testing
 
