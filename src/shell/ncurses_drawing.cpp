@@ -18,9 +18,19 @@ namespace {
 constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                       COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-short pairFor(const TerminalAbilities& abilities, int foreground, int background) {
-  const int foregrounds = abilities.brightColours ? 16 : 8;
-  return static_cast<short>(1 + background * foregrounds + foreground % foregrounds);
+// The colour pair of a foreground and background, made when first asked for: a screen uses
+// few of the 128 combinations, and many terminals have fewer pairs than that.
+short pairFor(TerminalAbilities& abilities, int foreground, int background) {
+  if (!abilities.brightColours)
+    foreground &= 7;
+  short& pair = abilities.pairs[background * 16 + foreground];
+  if (pair == 0 && abilities.nextPair < abilities.pairCount) {
+    pair = abilities.nextPair++;
+    const short colour = static_cast<short>(kTerminalColour[foreground & 7] + (foreground & 8));
+    init_pair(pair, colour, kTerminalColour[background]);
+  }
+  // Out of pairs: the first one made, never the terminal's default colours.
+  return pair != 0 ? pair : 1;
 }
 
 attr_t attributesOf(const TerminalAbilities& abilities, const Cell& cell) {
@@ -94,7 +104,7 @@ chtype lineDrawing(const NarrowGlyph& glyph) {
   return static_cast<chtype>(glyph.ascii);
 }
 
-void drawUnicode(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+void drawUnicode(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
   wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.code)), L'\0'};
   // A glyph the locale does not know as one column wide would shift the row.
   if (::wcwidth(glyph[0]) != 1)
@@ -105,7 +115,7 @@ void drawUnicode(const TerminalAbilities& abilities, int row, int column, const 
   mvadd_wch(row - 1, column - 1, &character);
 }
 
-void drawNarrow(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+void drawNarrow(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
   const chtype glyph = lineDrawing(narrowGlyph(cell.code));
   mvaddch(row - 1, column - 1,
           glyph | attributesOf(abilities, cell) |
@@ -119,23 +129,17 @@ TerminalAbilities setUpColours(bool unicode) {
   if (!has_colors())
     return abilities;
   start_color();
-  abilities.brightColours = COLORS >= 16 && COLOR_PAIRS > 16 * 8;
-  const int foregrounds = abilities.brightColours ? 16 : 8;
-  for (int background = 0; background < 8; ++background) {
-    for (int foreground = 0; foreground < foregrounds; ++foreground) {
-      const short colour = static_cast<short>(kTerminalColour[foreground % 8] + (foreground & 8));
-      init_pair(pairFor(abilities, foreground, background), colour, kTerminalColour[background]);
-    }
-  }
+  abilities.brightColours = COLORS >= 16;
+  abilities.pairCount = std::min(COLOR_PAIRS, 32767);
   return abilities;
 }
 
-void eraseToBlack(const TerminalAbilities& abilities) {
+void eraseToBlack(TerminalAbilities& abilities) {
   bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
   erase();
 }
 
-void drawCell(const TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+void drawCell(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
   if (abilities.unicode) {
     drawUnicode(abilities, row, column, cell);
   } else {
@@ -143,7 +147,7 @@ void drawCell(const TerminalAbilities& abilities, int row, int column, const Cel
   }
 }
 
-void drawSizeMessage(const TerminalAbilities& abilities, int rows, int columns) {
+void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {
   eraseToBlack(abilities);
   const std::string lines[] = {
       "The screen needs " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +

@@ -1,26 +1,32 @@
 // Drawing cells of the grid with ncurses: colours, glyphs and the too-small message.
 #pragma once
 
+#include <array>
+
 #include "screen/cell_grid.h"
 
 namespace qv {
 
-// What the terminal can show, learnt once after ncurses has started.
+// What the terminal can show, learnt once after ncurses has started, and the colour pairs
+// made so far.
 struct TerminalAbilities {
   bool unicode = false;        // the locale encodes UTF-8
-  bool brightColours = false;  // 16 colours with a pair for each of 16 x 8
+  bool brightColours = false;  // 16 foreground colours; else 8, the bright ones in bold
+  int pairCount = 0;           // colour pairs the terminal has, pair 0 (its defaults) included
+  std::array<short, 16 * 8> pairs{};  // by background * 16 + foreground; 0 while not made
+  short nextPair = 1;
 };
 
-// Starts the colours and makes a pair for every foreground and background the grid uses.
+// Starts the colours; the pairs are made as the cells need them.
 TerminalAbilities setUpColours(bool unicode);
 
 // Blanks the whole terminal in black.
-void eraseToBlack(const TerminalAbilities& abilities);
+void eraseToBlack(TerminalAbilities& abilities);
 
 // Draws `cell` at 1-based `row`, `column`.
-void drawCell(const TerminalAbilities& abilities, int row, int column, const Cell& cell);
+void drawCell(TerminalAbilities& abilities, int row, int column, const Cell& cell);
 
 // Says, centred, what size the screen needs and what the terminal has.
-void drawSizeMessage(const TerminalAbilities& abilities, int rows, int columns);
+void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns);
 
 }  // namespace qv
