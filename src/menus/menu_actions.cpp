@@ -99,7 +99,7 @@ void runItemAction(Session& session, int item) {
     case Action::Quit:
       session.console.clearScreen();
       state.returnToMenu = ReturnToMenu::Yes;
-      state.lastKey = "Q";
+      state.lastKey.assign(1, 'Q');  // assign(): GCC 12 mis-warns on = "Q" when optimising
       break;
   }
 }

@@ -11,7 +11,6 @@
 namespace qv {
 
 namespace {
-constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
 constexpr FrameSpec kMenuFrame{color::kBrightWhite, color::kBlue, 4, 22, 12, 55, 69};
 constexpr char kUpperHalfBlock = static_cast<char>(223);
 constexpr char kUpArrow = 24;

@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The title of the welcome and menu screens, written at column 21 of row 1.
+inline constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
+
 struct FrameSpec {
   int foreground;
   int background;

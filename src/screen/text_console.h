@@ -73,6 +73,8 @@ class TextConsole {
   std::string readLine();
 
   void tone(double frequency, double ticks);
+  // The error tone of a refused key: 200 Hz for 2 clock ticks.
+  void errorTone() { tone(200, 2); }
   void beep();
   void pause(double seconds);
 

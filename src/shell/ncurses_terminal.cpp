@@ -105,6 +105,8 @@ bool NcursesTerminal::tooSmall() const {
 
 void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
   handleSignals();
+  if (!curses_.active())
+    return;
   if (tooSmall() || !shownValid_) {
     shown_ = grid;
     cursor_ = cursor;
@@ -126,6 +128,8 @@ void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
 
 // Draws everything anew: the grid when the terminal is large enough, else the message.
 void NcursesTerminal::redraw() {
+  if (!curses_.active())
+    return;
   if (tooSmall()) {
     drawSizeMessage(abilities_, LINES, COLS);
     shownValid_ = false;
@@ -143,6 +147,8 @@ void NcursesTerminal::redraw() {
 }
 
 void NcursesTerminal::adoptTerminalSize() {
+  if (!curses_.active())
+    return;
   winsize size{};
   if (::ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
@@ -227,7 +233,8 @@ void NcursesTerminal::tone(double, double ticks) {
 }
 
 void NcursesTerminal::bell() {
-  beep();
+  if (curses_.active())
+    beep();
 }
 
 }  // namespace qv

@@ -44,6 +44,7 @@ class CursesScreen {
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
   void end();
+  bool active() const { return screen_ != nullptr; }
   bool unicode() const { return unicode_; }
 
  private:
@@ -63,7 +64,7 @@ class NcursesTerminal : public Terminal {
   NcursesTerminal& operator=(const NcursesTerminal&) = delete;
 
   // Gives the terminal back as it was: normal mode, echo, cursor, the main screen. Safe to
-  // call more than once.
+  // call more than once; nothing is drawn afterwards.
   void restore();
 
   void present(const CellGrid& grid, CursorPosition cursor) override;

@@ -12,10 +12,7 @@
 namespace qv {
 
 namespace {
-constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
 constexpr const char* kSpacedName = "Q U O R V A N D E L L I S T";
-constexpr double kErrorToneFrequency = 200;
-constexpr double kErrorToneTicks = 2;
 
 void setItemRange(SessionState& state) {
   switch (state.menuLevel) {
@@ -115,7 +112,7 @@ bool confirmQuit(Session& session) {
     const std::string answer = upperCased(session.state.lastKey);
     if (answer == "N") return false;
     if (answer == "Y") return true;
-    console.tone(kErrorToneFrequency, kErrorToneTicks);
+    console.errorTone();
   }
 }
 

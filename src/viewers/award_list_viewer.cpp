@@ -16,9 +16,9 @@ constexpr int kTitleColumn = 17;
 constexpr unsigned char kDoubleRule = 205;
 constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
-void printAwardRow(TextConsole& console, const ListSpec& spec, const AwardRow& entry, int row) {
+void printAwardRow(TextConsole& console, const ListSpec& list, const AwardRow& entry, int row) {
   console.moveCursor(row, 1);
-  if (spec.layout == ListLayout::WorldSeriesMvp) {
+  if (list.layout == ListLayout::WorldSeriesMvp) {
     const auto& c = kWorldSeriesMvpColumns;
     writeFieldAt(console, c[0], entry.year);
     writeFieldAt(console, c[1], entry.firstName);
@@ -27,7 +27,7 @@ void printAwardRow(TextConsole& console, const ListSpec& spec, const AwardRow& e
     writeFieldAt(console, c[4], entry.team);
     return;
   }
-  const auto& c = spec.columns;
+  const auto& c = list.columns;
   writeFieldAt(console, c[0], entry.year);
   writeFieldAt(console, c[1], entry.firstName);
   writeFieldAt(console, c[2], entry.lastName);
@@ -35,30 +35,30 @@ void printAwardRow(TextConsole& console, const ListSpec& spec, const AwardRow& e
   writeFieldAt(console, c[4], entry.statistic);
 }
 
-void drawListHeading(TextConsole& console, const ListSpec& spec) {
-  drawTitleBar(console, spec.title, kTitleColumn);
+void drawListHeading(TextConsole& console, const ListSpec& list) {
+  drawTitleBar(console, list.title, kTitleColumn);
   console.setColors(color::kBlack, color::kWhite);
   console.moveCursor(3, 1);
-  console.writeText(spec.header);
+  console.writeText(list.header);
   console.moveCursor(4, 1);
   console.writeText(std::string(kScreenColumns, static_cast<char>(kDoubleRule)));
 }
 }  // namespace
 
 void showAwardList(Session& session) {
-  const ListSpec& spec = session.listSpec;
-  loadAwardList(session.data, spec.fileName, spec.filterField, spec.filterLetter,
-                spec.secondFilterLetter, session.awards);
+  const ListSpec& list = session.listSpec;
+  loadAwardList(session.data, list.fileName, list.filterField, list.filterLetter,
+                list.secondFilterLetter, session.awards);
   session.pager.count = session.awards.count;
   session.console.clearScreen();
-  drawListHeading(session.console, spec);
+  drawListHeading(session.console, list);
 
   PagedEntries entries;
-  entries.marker = spec.layout == ListLayout::WorldSeriesMvp
+  entries.marker = list.layout == ListLayout::WorldSeriesMvp
                        ? EndMarkerPlacement::BelowLastEntryOrFirstRow
                        : EndMarkerPlacement::OverEntryPastLast;
-  entries.printEntry = [&session, &spec](int index, int row) {
-    printAwardRow(session.console, spec, awardRowOrBlank(session.awards, index), row);
+  entries.printEntry = [&session, &list](int index, int row) {
+    printAwardRow(session.console, list, awardRowOrBlank(session.awards, index), row);
   };
   pageThroughEntries(session, entries);
 

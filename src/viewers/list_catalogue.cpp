@@ -98,27 +98,27 @@ const CatalogueEntry& catalogueEntry(CatalogueList list) {
 
 void showCatalogueList(Session& session, CatalogueList list) {
   const CatalogueEntry& entry = catalogueEntry(list);
-  ListSpec& spec = session.listSpec;
+  ListSpec& shown = session.listSpec;
   session.console.setColors(color::kBlack, color::kWhite);
-  spec.fileName = entry.fileName;
-  spec.title = entry.title;
-  spec.header = entry.header;
-  spec.filterLetter = entry.filterLetter;
-  spec.columns = entry.columns;
+  shown.fileName = entry.fileName;
+  shown.title = entry.title;
+  shown.header = entry.header;
+  shown.filterLetter = entry.filterLetter;
+  shown.columns = entry.columns;
   if (entry.filterField == FilterField::AwardCode)
-    spec.filterField = FilterField::AwardCode;
+    shown.filterField = FilterField::AwardCode;
   if (entry.layout == ListLayout::WorldSeriesMvp) {
-    spec.secondFilterLetter.assign(1, 'N');
-    spec.layout = ListLayout::WorldSeriesMvp;
+    shown.secondFilterLetter.assign(1, 'N');
+    shown.layout = ListLayout::WorldSeriesMvp;
   }
 
   showAwardList(session);
 
   // Only these lists change the filter field, the layout and the second letter; putting
   // all three back keeps every list independent of the lists viewed before it.
-  spec.filterField = FilterField::League;
-  spec.layout = ListLayout::Standard;
-  spec.secondFilterLetter.clear();
+  shown.filterField = FilterField::League;
+  shown.layout = ListLayout::Standard;
+  shown.secondFilterLetter.clear();
 }
 
 }  // namespace qv

@@ -11,8 +11,6 @@ namespace qv {
 namespace {
 constexpr int kFullPage = 18;
 constexpr int kLeadersPage = 13;
-constexpr int kErrorToneFrequency = 200;
-constexpr int kErrorToneTicks = 2;
 
 void drawPromptRow(TextConsole& console) {
   blankStatusRow(console, color::kBrightWhite, color::kRed);
@@ -38,7 +36,7 @@ void acceptPage(Session& session) {
 void answerPageUp(Session& session) {
   PagerState& pager = session.pager;
   if (pager.index - pager.pageLines <= 0) {
-    session.console.tone(kErrorToneFrequency, kErrorToneTicks);
+    session.console.errorTone();
     return;
   }
   pager.index -= pager.pageLines + (pager.leadersStep ? kLeadersPage : kFullPage);
@@ -47,7 +45,7 @@ void answerPageUp(Session& session) {
 
 void answerPageDown(Session& session) {
   if (session.pager.index >= session.pager.count) {
-    session.console.tone(kErrorToneFrequency, kErrorToneTicks);
+    session.console.errorTone();
     return;
   }
   acceptPage(session);

@@ -139,6 +139,8 @@ ProgramRun::ProgramRun(std::vector<std::string> arguments, RunOptions options)
       ::_exit(126);
     ::dup2(errorEnds[1], STDERR_FILENO);
     ::close(errorEnds[1]);
+    if (!options.workingDirectory.empty() && ::chdir(options.workingDirectory.c_str()) != 0)
+      ::_exit(126);
     ::execve(argvPointers[0], argvPointers.data(), environmentPointers.data());
     ::_exit(127);
   }

@@ -56,6 +56,7 @@ struct RunOptions {
   int columns = 80;
   std::string locale = "C.UTF-8";
   std::string term = "xterm-256color";
+  std::string workingDirectory;  // empty: the test's own
 };
 
 class ProgramRun {

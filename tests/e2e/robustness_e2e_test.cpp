@@ -157,6 +157,17 @@ TEST(RobustnessE2e, ASmallTerminalShowsTheSizeAndTheScreenComesBackIntact) {
   expectScreen(run.grid(), "shell_welcome_continue");
 }
 
+TEST(RobustnessE2e, StartingInASmallTerminalWaitsForItToGrow) {
+  SampleData data;
+  RunOptions options;
+  options.rows = 24;
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 24, 80); })) << run.screenText();
+  run.resize(25, 80);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  expectScreen(run.grid(), "shell_welcome_continue");
+}
+
 TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
   SampleData data;
   ProgramRun run(data.arguments());
@@ -422,6 +433,28 @@ TEST(RobustnessE2e, VisitingEveryScreenLeavesTheDataDirectoryAsItWas) {
   run.type(" ");
   EXPECT_EQ(run.waitForExit(), 0);
   EXPECT_EQ(contentsOf(data.path()), before);
+}
+
+TEST(RobustnessE2e, AMissingAwardFileIsTheOnlyFileCreatedAndOnlyInTheDataDirectory) {
+  SampleData data;
+  data.remove("X003.DAT");
+  auto expected = contentsOf(data.path());
+  expected["X003.DAT"] = "";
+  TempDirectory elsewhere;
+  RunOptions options;
+  options.workingDirectory = elsewhere.path().string();
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.type(" ");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption));
+  run.type("6");
+  ASSERT_TRUE(run.waitForText(5, "NATIONAL LEAGUE"));
+  run.type("D");  // the batting champions read X003.DAT
+  ASSERT_TRUE(run.waitForText(20, "Press any key to exit this program.")) << run.screenText();
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 1);
+  EXPECT_EQ(contentsOf(data.path()), expected);
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 }  // namespace

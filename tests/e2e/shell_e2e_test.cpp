@@ -59,6 +59,27 @@ TEST(ShellE2e, QuitConfirmationRefusesAKeyWithOneBellThenSaysFarewell) {
   EXPECT_FALSE(run.alternateScreen());
 }
 
+TEST(ShellE2e, EveryExtendedKeyArrivesAsTwoCodesEachRefusedWithABell) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
+  openQuitConfirmation(run);
+  run.settle();
+  int expected = run.bells();
+  for (VTermKey key : {VTERM_KEY_UP, VTERM_KEY_DOWN, VTERM_KEY_LEFT, VTERM_KEY_RIGHT,
+                       VTERM_KEY_HOME, VTERM_KEY_END, VTERM_KEY_PAGEUP, VTERM_KEY_PAGEDOWN}) {
+    run.pressKey(key);
+    expected += 2;
+    EXPECT_TRUE(run.waitUntil([&] { return run.bells() == expected; }, 1s)) << "key " << key;
+  }
+  run.pressKey(VTERM_KEY_ESCAPE);
+  run.pressKey(VTERM_KEY_ENTER);
+  EXPECT_TRUE(run.waitUntil([&] { return run.bells() == expected + 2; }, 1s));
+  run.settle();
+  EXPECT_EQ(run.bells(), expected + 2);
+  expectScreen(run.grid(), "shell_quit_confirmation");
+}
+
 TEST(ShellE2e, FarewellEndsByItselfAfterThreeSeconds) {
   SampleData data;
   ProgramRun run(data.arguments());
