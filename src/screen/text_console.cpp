@@ -19,7 +19,8 @@ bool isExtended(const std::string& keyString) {
 std::string upperCased(std::string_view text) {
   std::string result(text);
   for (char& c : result) {
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
   }
   return result;
 }
@@ -27,7 +28,8 @@ std::string upperCased(std::string_view text) {
 TextConsole::TextConsole(Terminal& terminal) : terminal_(terminal) {}
 
 void TextConsole::setTextMode() {
-  if (textModeSet_) return;
+  if (textModeSet_)
+    return;
   textModeSet_ = true;
   grid_ = CellGrid{};
   cursorRow_ = 1;
@@ -43,7 +45,9 @@ void TextConsole::setColors(int foreground, int background) {
   background_ = background & 7;
 }
 
-void TextConsole::setForeground(int foreground) { foreground_ = foreground & 31; }
+void TextConsole::setForeground(int foreground) {
+  foreground_ = foreground & 31;
+}
 
 void TextConsole::moveCursor(int row, int column) {
   cursorRow_ = std::clamp(row, 1, kScreenRows);
@@ -51,7 +55,8 @@ void TextConsole::moveCursor(int row, int column) {
 }
 
 void TextConsole::putCharacter(unsigned char code) {
-  if (cursorColumn_ > kScreenColumns) lineEnd();
+  if (cursorColumn_ > kScreenColumns)
+    lineEnd();
   Cell& cell = grid_.at(cursorRow_, cursorColumn_);
   cell.code = code;
   cell.foreground = static_cast<std::uint8_t>(foreground_ & 15);
@@ -98,7 +103,8 @@ void TextConsole::writeLine(std::string_view text) {
 
 void TextConsole::tabTo(int column) {
   column = std::clamp(column, 1, kScreenColumns);
-  if (cursorColumn_ > column) lineEnd();
+  if (cursorColumn_ > column)
+    lineEnd();
   while (cursorColumn_ < column) putCharacter(' ');
 }
 
@@ -122,7 +128,8 @@ void TextConsole::resetScrollArea() {
 
 void TextConsole::clearScreen() {
   blankRows(scrollTop_, scrollBottom_);
-  if (scrollBottom_ < kScreenRows) blankRows(kScreenRows, kScreenRows);
+  if (scrollBottom_ < kScreenRows)
+    blankRows(kScreenRows, kScreenRows);
   cursorRow_ = scrollTop_;
   cursorColumn_ = 1;
 }
@@ -137,7 +144,9 @@ void TextConsole::present() {
   terminal_.present(grid_, {cursorRow_, std::min(cursorColumn_, kScreenColumns)});
 }
 
-std::string TextConsole::pollKey() { return terminal_.takeKey(); }
+std::string TextConsole::pollKey() {
+  return terminal_.takeKey();
+}
 
 void TextConsole::awaitKey() {
   present();
@@ -169,11 +178,14 @@ std::string TextConsole::readLine() {
   std::vector<CursorPosition> echoedAt;  // where each typed character was echoed
   while (true) {
     const std::string keyString = takeKeyString();
-    if (keyString.empty() || isExtended(keyString)) continue;
+    if (keyString.empty() || isExtended(keyString))
+      continue;
     const char c = keyString[0];
-    if (c == key::kEnter || c == '\n') break;
+    if (c == key::kEnter || c == '\n')
+      break;
     if (c == '\b' || c == '\x7f') {
-      if (typed.empty()) continue;
+      if (typed.empty())
+        continue;
       typed.pop_back();
       const CursorPosition at = echoedAt.back();
       echoedAt.pop_back();
@@ -188,7 +200,8 @@ std::string TextConsole::readLine() {
       beep();
       continue;
     }
-    if (cursorColumn_ > kScreenColumns) lineEnd();
+    if (cursorColumn_ > kScreenColumns)
+      lineEnd();
     echoedAt.push_back({cursorRow_, cursorColumn_});
     typed += c;
     putCharacter(static_cast<unsigned char>(c));
@@ -197,9 +210,13 @@ std::string TextConsole::readLine() {
   return typed;
 }
 
-void TextConsole::tone(double frequency, double ticks) { terminal_.tone(frequency, ticks); }
+void TextConsole::tone(double frequency, double ticks) {
+  terminal_.tone(frequency, ticks);
+}
 
-void TextConsole::beep() { terminal_.bell(); }
+void TextConsole::beep() {
+  terminal_.bell();
+}
 
 void TextConsole::pause(double seconds) {
   const double ticks = std::round(seconds * kTicksPerSecond);

@@ -90,7 +90,8 @@ void mainLoop(Session& session) {
     highlightRememberedItem(session);
     runMenuKeys(session);
     if (upperCased(state.lastKey) == "Q") {
-      if (confirmQuit(session)) return;
+      if (confirmQuit(session))
+        return;
       state.menuLevel = MenuLevel::Main;
     }
   }
@@ -110,8 +111,10 @@ bool confirmQuit(Session& session) {
   while (true) {
     session.state.lastKey = console.waitKey();
     const std::string answer = upperCased(session.state.lastKey);
-    if (answer == "N") return false;
-    if (answer == "Y") return true;
+    if (answer == "N")
+      return false;
+    if (answer == "Y")
+      return true;
     console.errorTone();
   }
 }

@@ -5,18 +5,27 @@
 //
 //   #include "e2e/program_run.h"
 //   #include "e2e/sample_data.h"
+//   #include "support/golden.h"
 //
 //   TEST(MyFeatureE2e, OpensTheList) {
-//     qv::testing::SampleData data;                        // all sixteen files, small
+//     qv::testing::SampleData data;                        // all sixteen files, small;
+//     data.write("X007.dat", qv::testing::awardRecord(...));  // replace one if need be
 //     qv::testing::ProgramRun run(data.arguments());       // --data-dir <that directory>
 //     ASSERT_TRUE(run.waitForText(25, "Press any key to continue."));
-//     run.type("x");                                       // a character key
+//     run.type("x");                                       // character keys, one by one
 //     run.pressKey(VTERM_KEY_DOWN);                        // cursor keys, Enter, Esc, PgUp...
 //     ASSERT_TRUE(run.waitUntil([&] { return run.text(1, 15, 5) == "* * *"; }));
 //     EXPECT_EQ(run.cell(1, 1).background, 4);             // DOS colour numbers
+//     EXPECT_EQ(run.bells(), 0);                           // bells rung so far
 //     qv::testing::expectScreen(run.grid(), "viewers_x");  // the same golden files as unit tests
-//     run.quit();                                          // or run.waitForExit()
+//     run.sendSignal(SIGTERM);                             // or quit through the menus
+//     EXPECT_EQ(run.waitForExit(), 128 + SIGTERM);
 //   }
+//
+// A wait returns once the screen shows what it waits for and the program has paused its
+// output, so the screen read afterwards is complete. RunOptions give other terminal sizes,
+// locales and terminal types; resize(), sendSignal(), pressCtrl('c') and closeTerminal()
+// do to the program what a user's terminal can.
 //
 // Rows and columns count from 1. Every wait has a timeout (a few seconds by default), so a
 // test that goes wrong fails instead of hanging. When a run ends, `exitStatus()` is the

@@ -76,6 +76,7 @@ struct Interruption {
 const std::vector<Interruption>& interruptions() {
   static const std::vector<Interruption> all = {
       {"Ctrl-C", [](ProgramRun& run) { run.pressCtrl('c'); }, 130},
+      {"SIGINT", [](ProgramRun& run) { run.sendSignal(SIGINT); }, 130},
       {"SIGTERM", [](ProgramRun& run) { run.sendSignal(SIGTERM); }, 128 + SIGTERM},
       {"SIGHUP", [](ProgramRun& run) { run.sendSignal(SIGHUP); }, 128 + SIGHUP},
       {"SIGQUIT", [](ProgramRun& run) { run.sendSignal(SIGQUIT); }, 128 + SIGQUIT},
@@ -99,7 +100,18 @@ TEST_P(InterruptedE2e, EndsWithItsStatusAndTheTerminalRestored) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
-                         ::testing::Values(Place::Menu, Place::List, Place::SearchPrompt));
+                         ::testing::Values(Place::Menu, Place::List, Place::SearchPrompt),
+                         [](const ::testing::TestParamInfo<Place>& info) {
+                           switch (info.param) {
+                             case Place::Menu:
+                               return "AtAMenu";
+                             case Place::List:
+                               return "InAList";
+                             case Place::SearchPrompt:
+                               return "AtTheSearchPrompt";
+                           }
+                           return "";
+                         });
 
 TEST(RobustnessE2e, ClosingTheTerminalEndsTheProgramWithinASecond) {
   for (Place place : {Place::Menu, Place::SearchPrompt}) {

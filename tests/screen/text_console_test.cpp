@@ -6,8 +6,8 @@
 #include <functional>
 #include <string>
 
-#include "support/scripted_terminal.h"
 #include "support/screen_dump.h"
+#include "support/scripted_terminal.h"
 
 namespace qv::testing {
 namespace {
@@ -53,90 +53,89 @@ const std::string k80(80, 'x');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ConsoleDrawing,
-    ::testing::Values(
-        DrawingCase{"EightyCharactersAndALineEndAdvanceOneRow",
-                    [](TextConsole& c) {
-                      c.moveCursor(3, 1);
-                      c.writeLine(k80);
-                      c.writeText("y");
-                    },
-                    {{3, k80}, {4, "y"}, {5, ""}},
-                    {4, 2}},
-        DrawingCase{"TheEightyFirstCharacterStartsTheNextRow",
-                    [](TextConsole& c) {
-                      c.moveCursor(3, 75);
-                      c.writeText("abcdefg");
-                    },
-                    {{3, std::string(74, ' ') + "abcdef"}, {4, "g"}},
-                    {4, 2}},
-        DrawingCase{"LineEndOnLastRowScrollsOnlyTheArea",
-                    [](TextConsole& c) {
-                      labelRows(c);
-                      c.setScrollArea(5, 24);
-                      c.moveCursor(24, 3);
-                      c.writeLine("z");
-                    },
-                    {{4, "D"}, {5, "F"}, {22, "W"}, {23, "X z"}, {24, ""}, {25, "Y"}},
-                    {24, 1}},
-        DrawingCase{"AtStartTheAreaIsRowsOneTo24",
-                    [](TextConsole& c) {
-                      labelRows(c);
-                      c.moveCursor(24, 1);
-                      c.writeLine();
-                    },
-                    {{1, "B"}, {23, "X"}, {24, ""}, {25, "Y"}},
-                    {24, 1}},
-        DrawingCase{"AfterResetALineEndOnRow25ScrollsTheWholeScreen",
-                    [](TextConsole& c) {
-                      labelRows(c);
-                      c.resetScrollArea();
-                      c.moveCursor(25, 1);
-                      c.writeLine();
-                    },
-                    {{1, "B"}, {24, "Y"}, {25, ""}},
-                    {25, 1}},
-        DrawingCase{"TabToPastTheColumnEndsTheLineFirst",
-                    [](TextConsole& c) {
-                      c.moveCursor(2, 1);
-                      c.writeText("abcdefghij");
-                      c.tabTo(5);
-                      c.writeText("k");
-                    },
-                    {{2, "abcdefghij"}, {3, "    k"}},
-                    {3, 6}},
-        DrawingCase{"TabToTheCurrentColumnWritesNothing",
-                    [](TextConsole& c) {
-                      c.moveCursor(2, 1);
-                      c.writeText("abcd");
-                      c.tabTo(5);
-                      c.writeText("e");
-                    },
-                    {{2, "abcde"}, {3, ""}},
-                    {2, 6}},
-        DrawingCase{"ClearScreenBlanksTheAreaAndRow25Only",
-                    [](TextConsole& c) {
-                      labelRows(c);
-                      c.setScrollArea(5, 24);
-                      c.clearScreen();
-                    },
-                    {{4, "D"}, {5, ""}, {24, ""}, {25, ""}},
-                    {5, 1}},
-        DrawingCase{"ClearScrollAreaKeepsRow25",
-                    [](TextConsole& c) {
-                      labelRows(c);
-                      c.setScrollArea(5, 24);
-                      c.clearScrollArea();
-                    },
-                    {{4, "D"}, {5, ""}, {24, ""}, {25, "Y"}},
-                    {5, 1}},
-        DrawingCase{"SetTextModeAgainLeavesTheScreen",
-                    [](TextConsole& c) {
-                      c.moveCursor(7, 7);
-                      c.writeText("kept");
-                      c.setTextMode();
-                    },
-                    {{7, "      kept"}},
-                    {7, 11}}),
+    ::testing::Values(DrawingCase{"EightyCharactersAndALineEndAdvanceOneRow",
+                                  [](TextConsole& c) {
+                                    c.moveCursor(3, 1);
+                                    c.writeLine(k80);
+                                    c.writeText("y");
+                                  },
+                                  {{3, k80}, {4, "y"}, {5, ""}},
+                                  {4, 2}},
+                      DrawingCase{"TheEightyFirstCharacterStartsTheNextRow",
+                                  [](TextConsole& c) {
+                                    c.moveCursor(3, 75);
+                                    c.writeText("abcdefg");
+                                  },
+                                  {{3, std::string(74, ' ') + "abcdef"}, {4, "g"}},
+                                  {4, 2}},
+                      DrawingCase{"LineEndOnLastRowScrollsOnlyTheArea",
+                                  [](TextConsole& c) {
+                                    labelRows(c);
+                                    c.setScrollArea(5, 24);
+                                    c.moveCursor(24, 3);
+                                    c.writeLine("z");
+                                  },
+                                  {{4, "D"}, {5, "F"}, {22, "W"}, {23, "X z"}, {24, ""}, {25, "Y"}},
+                                  {24, 1}},
+                      DrawingCase{"AtStartTheAreaIsRowsOneTo24",
+                                  [](TextConsole& c) {
+                                    labelRows(c);
+                                    c.moveCursor(24, 1);
+                                    c.writeLine();
+                                  },
+                                  {{1, "B"}, {23, "X"}, {24, ""}, {25, "Y"}},
+                                  {24, 1}},
+                      DrawingCase{"AfterResetALineEndOnRow25ScrollsTheWholeScreen",
+                                  [](TextConsole& c) {
+                                    labelRows(c);
+                                    c.resetScrollArea();
+                                    c.moveCursor(25, 1);
+                                    c.writeLine();
+                                  },
+                                  {{1, "B"}, {24, "Y"}, {25, ""}},
+                                  {25, 1}},
+                      DrawingCase{"TabToPastTheColumnEndsTheLineFirst",
+                                  [](TextConsole& c) {
+                                    c.moveCursor(2, 1);
+                                    c.writeText("abcdefghij");
+                                    c.tabTo(5);
+                                    c.writeText("k");
+                                  },
+                                  {{2, "abcdefghij"}, {3, "    k"}},
+                                  {3, 6}},
+                      DrawingCase{"TabToTheCurrentColumnWritesNothing",
+                                  [](TextConsole& c) {
+                                    c.moveCursor(2, 1);
+                                    c.writeText("abcd");
+                                    c.tabTo(5);
+                                    c.writeText("e");
+                                  },
+                                  {{2, "abcde"}, {3, ""}},
+                                  {2, 6}},
+                      DrawingCase{"ClearScreenBlanksTheAreaAndRow25Only",
+                                  [](TextConsole& c) {
+                                    labelRows(c);
+                                    c.setScrollArea(5, 24);
+                                    c.clearScreen();
+                                  },
+                                  {{4, "D"}, {5, ""}, {24, ""}, {25, ""}},
+                                  {5, 1}},
+                      DrawingCase{"ClearScrollAreaKeepsRow25",
+                                  [](TextConsole& c) {
+                                    labelRows(c);
+                                    c.setScrollArea(5, 24);
+                                    c.clearScrollArea();
+                                  },
+                                  {{4, "D"}, {5, ""}, {24, ""}, {25, "Y"}},
+                                  {5, 1}},
+                      DrawingCase{"SetTextModeAgainLeavesTheScreen",
+                                  [](TextConsole& c) {
+                                    c.moveCursor(7, 7);
+                                    c.writeText("kept");
+                                    c.setTextMode();
+                                  },
+                                  {{7, "      kept"}},
+                                  {7, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConsoleColours, WritesAndClearsInTheCurrentColoursWithBlink) {
@@ -183,7 +182,9 @@ TEST(ConsoleKeys, WaitKeyShowsTheScreenBeforeItWaits) {
 TEST(ConsoleReadLine, EchoesEditsAndEndsOnEnter) {
   ConsoleFixture f;
   f.console.moveCursor(19, 43);
-  f.terminal.queueTyping("abx\b\x7f" "c\x01");
+  f.terminal.queueTyping(
+      "abx\b\x7f"
+      "c\x01");
   f.terminal.queueKeys({upKey(), kEnterKey});
   EXPECT_EQ(f.console.readLine(), "ac\x01");
   EXPECT_EQ(screenText(f.console.grid(), 19, 43, 4), "ac☺ ");

@@ -49,16 +49,15 @@ TEST_P(QuitConfirmation, AnswersYesOrNoAndRefusesOtherKeysWithTheErrorTone) {
   EXPECT_EQ(t.terminal.keysLeft(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, QuitConfirmation,
-                         ::testing::Values(QuitCase{"CapitalY", {"Y"}, true, 0},
-                                           QuitCase{"SmallY", {"y"}, true, 0},
-                                           QuitCase{"SmallN", {"n"}, false, 0},
-                                           QuitCase{"OtherKeyThenN", {"x", "N"}, false, 1},
-                                           QuitCase{"EnterAndEscThenY", {"\r", "\x1b", "Y"},
-                                                    true, 2},
-                                           // code 0, then the scan code: two tones
-                                           QuitCase{"CursorKeyThenY", {upKey(), "y"}, true, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, QuitConfirmation,
+    ::testing::Values(QuitCase{"CapitalY", {"Y"}, true, 0}, QuitCase{"SmallY", {"y"}, true, 0},
+                      QuitCase{"SmallN", {"n"}, false, 0},
+                      QuitCase{"OtherKeyThenN", {"x", "N"}, false, 1},
+                      QuitCase{"EnterAndEscThenY", {"\r", "\x1b", "Y"}, true, 2},
+                      // code 0, then the scan code: two tones
+                      QuitCase{"CursorKeyThenY", {upKey(), "y"}, true, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(QuitConfirmation, Screen) {
   TestSession t;

@@ -28,7 +28,8 @@ std::string markedDifference(const std::string& expected, const std::string& act
   for (std::size_t i = 0; i < n; ++i) {
     const std::string w = i < want.size() ? want[i] : "<missing>";
     const std::string g = i < got.size() ? got[i] : "<missing>";
-    if (w != g) report += "  expected " + w + "\n> actual   " + g + "\n";
+    if (w != g)
+      report += "  expected " + w + "\n> actual   " + g + "\n";
   }
   return report;
 }

@@ -57,9 +57,8 @@ std::string dumpScreen(const CellGrid& grid) {
   }
   std::string key;
   for (const Style& style : order) {
-    key += std::string(1, letters[style]) + " = " + std::to_string(std::get<0>(style)) +
-           " on " + std::to_string(std::get<1>(style)) + (std::get<2>(style) ? " blinking" : "") +
-           "\n";
+    key += std::string(1, letters[style]) + " = " + std::to_string(std::get<0>(style)) + " on " +
+           std::to_string(std::get<1>(style)) + (std::get<2>(style) ? " blinking" : "") + "\n";
   }
   return text + "\n" + colours + "\n" + key;
 }

@@ -21,9 +21,15 @@ struct Sound {
   friend bool operator==(const Sound&, const Sound&) = default;
 };
 
-inline Sound errorTone() { return {Sound::Kind::Tone, 200, 2}; }
-inline Sound menuClick() { return {Sound::Kind::Tone, 125, 0.1}; }
-inline Sound bellSound() { return {Sound::Kind::Bell}; }
+inline Sound errorTone() {
+  return {Sound::Kind::Tone, 200, 2};
+}
+inline Sound menuClick() {
+  return {Sound::Kind::Tone, 125, 0.1};
+}
+inline Sound bellSound() {
+  return {Sound::Kind::Bell};
+}
 
 // Key strings for scripts.
 std::string upKey();

@@ -1,10 +1,11 @@
 // Temporary directories and the test session.
 #include "support/test_session.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 namespace qv::testing {
 
@@ -34,6 +35,8 @@ std::string TempDirectory::read(const std::string& name) const {
   return content.str();
 }
 
-TestSession::TestSession() { console.setTextMode(); }
+TestSession::TestSession() {
+  console.setTextMode();
+}
 
 }  // namespace qv::testing
