@@ -32,6 +32,18 @@ TEST(ContinuePrompt, KeyHasNoMeaningOfItsOwnEvenQ) {
   EXPECT_NE(screenText(t.terminal.waits().back(), 10, 21, 12), "Are you sure");
 }
 
+TEST(ContinuePrompt, ExtendedKeyLeavesItsScanCodeForTheNextWaitKeyNotForTheMenu) {
+  TestSession t;
+  t.directory.write("ball.IDX", "");
+  t.terminal.queueKeys({downKey(), "8", "n"});
+  EXPECT_THROW(runProgram(t.session), ScriptEnded);
+  // The menu's polls pass the scan code by; the quit confirmation reads it as a refused key.
+  EXPECT_EQ(t.terminal.sounds, std::vector<Sound>{errorTone()});
+  EXPECT_EQ(t.session.state.menuLevel, MenuLevel::Main);
+  EXPECT_EQ(t.session.state.currentItem, 1);
+  EXPECT_EQ(screenText(t.terminal.waits().back(), 5, 32, 17), "M A I N   M E N U");
+}
+
 struct QuitCase {
   const char* name;
   std::vector<std::string> keys;
