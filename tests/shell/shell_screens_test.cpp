@@ -98,6 +98,16 @@ TEST(FailureScreen, MissingIndexReplacesTheWelcomeScreenAndEndsWithStatusOne) {
   EXPECT_EQ(t.terminal.shown(), CellGrid{});
 }
 
+TEST(FailureScreen, WaitsForAFreshKeyEvenWhenAScanCodeIsLeftFromTheContinuePrompt) {
+  TestSession t;
+  t.directory.write("ball.IDX", "");
+  // Down leaves its scan code behind; "2" opens a list whose award file is missing.
+  t.terminal.queueKeys({downKey(), "2", "k"});
+  EXPECT_EQ(runProgram(t.session), kExitFailure);
+  expectScreen(t.terminal.waits().back(), "shell_failure");
+  EXPECT_EQ(t.terminal.keysLeft(), 0u);
+}
+
 TEST(FailureScreen, CoversAListScreenAndItsScrollingAreaCompletely) {
   TestSession t;
   t.console.setColors(color::kBlack, color::kWhite);
