@@ -138,6 +138,15 @@ void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options
 
   run.pressKey(VTERM_KEY_ESCAPE);
   expectScreen(run, options, "the League menu again", [&] { return leagueMenuShows(run); });
+  // A second list of the run, from another file: the code that shows lists is no longer
+  // met for the first time, as it is not for a user who opens a few lists.
+  const auto secondOpenAt = run.typeCharacter('H');
+  const Completion secondOpened = expectScreen(
+      run, options, "the first page of the American League MVPs",
+      [&] { return run.rowContains(1, "M V P---A M E R I C A N") && listPromptShows(run); });
+  record(secondOpenAt, secondOpened, figures.openListMs, figures.openListBytes);
+  run.pressKey(VTERM_KEY_ESCAPE);
+  expectScreen(run, options, "the League menu once more", [&] { return leagueMenuShows(run); });
   run.typeCharacter('R');
   expectScreen(run, options, "the Main menu again", [&] { return mainMenuShows(run, 1, 1); });
 
