@@ -313,6 +313,14 @@ TEST(BundledData, KnowsTheWorldSeriesAndThePerfectGames) {
   const auto lines = groupsOf("X008.DAT", 1);
   EXPECT_NE(lines[2][0].find("Ty Cobb"), std::string::npos);
   EXPECT_NE(lines[2][0].find("Babe Ruth         714"), std::string::npos);
+  // Careers with the same figure share a place: Alexander and Mathewson won 373 each.
+  const auto alexander = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+    return line[0].starts_with(" 3 Pete Alexander    373");
+  });
+  ASSERT_NE(alexander, lines.end());
+  ASSERT_NE(alexander + 1, lines.end());
+  EXPECT_TRUE((*(alexander + 1))[0].starts_with(" 3 C. Mathewson      373"))
+      << (*(alexander + 1))[0];
 }
 
 TEST(BundledData, MakingTheFilesAgainGivesTheSameBytes) {
