@@ -106,6 +106,10 @@ void paintTwoItemChange(bool secondHighlighted) {
 int main() {
   std::setlocale(LC_ALL, "");
   initscr();
+  // ncurses writes out its buffer at every cursor movement until the screen has once been
+  // left and resumed; the floor takes the same one-write-per-refresh path as the program.
+  endwin();
+  refresh();
   raw();
   noecho();
   nonl();

@@ -15,6 +15,7 @@
 namespace {
 
 struct Settings {
+  bool showUsage = false;
   qv::bench::ProgramUnderTest subject;
   std::string floorProgram;
   int runs = 7;
@@ -48,7 +49,9 @@ Settings parseSettings(int argc, char** argv) {
         throw std::invalid_argument(std::string(option) + " needs a value");
       return argv[++k];
     };
-    if (option == "--program") {
+    if (option == "--help") {
+      settings.showUsage = true;
+    } else if (option == "--program") {
       settings.subject.program = value();
     } else if (option == "--data-dir") {
       settings.subject.dataDirectory = value();
@@ -78,6 +81,10 @@ int main(int argc, char** argv) {
   Settings settings;
   try {
     settings = parseSettings(argc, argv);
+    if (settings.showUsage) {
+      std::cout << kUsage;
+      return 0;
+    }
   } catch (const std::exception& error) {
     std::cerr << "pty_bench: " << error.what() << "\n" << kUsage;
     return 2;

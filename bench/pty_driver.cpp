@@ -160,6 +160,10 @@ Completion PtyProgram::waitForScreen(const std::function<bool()>& screenComplete
       completion.lastByte = lastChunk;
     }
     if (readChunk(completion.reached ? quiet : std::chrono::milliseconds(20))) {
+      // Whatever is already there is read before the screen is looked at again, so that
+      // looking never makes the reading fall behind the program.
+      while (readChunk(std::chrono::milliseconds(0))) {
+      }
       lastChunk = lastChunkAt_;
       if (completion.reached)
         completion.lastByte = lastChunk;

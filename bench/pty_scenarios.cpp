@@ -36,9 +36,10 @@ Completion expectScreen(PtyProgram& run, const ScenarioOptions& options, const c
 }
 
 void record(Clock::time_point keyAt, const Completion& completion, Samples& milliseconds,
-            Samples& bytes) {
+            Samples* bytes) {
   milliseconds.push_back(millisecondsBetween(keyAt, completion.lastByte));
-  bytes.push_back(static_cast<double>(completion.bytes));
+  if (bytes != nullptr)
+    bytes->push_back(static_cast<double>(completion.bytes));
 }
 
 // CPU time in milliseconds that the program used while nobody pressed a key.
@@ -90,6 +91,85 @@ bool floorItemsShow(const PtyProgram& run, bool secondHighlighted) {
   return run.background(7, 27) == first && run.background(7, 52) == first &&
          run.background(9, 27) == second && run.background(9, 52) == second;
 }
+
+// Continue, the Main menu idle, the highlight moved down item by item, the switch to League.
+void walkMenus(PtyProgram& run, const ScenarioOptions& options, bool measureIdle,
+               ProgramFigures& figures) {
+  run.typeCharacter(' ');
+  expectScreen(run, options, "the Main menu", [&] { return mainMenuShows(run, 1, 1); });
+  if (measureIdle) {
+    figures.idleMenuMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
+  }
+  int item = 1;
+  for (int move = 0; move < options.menuMoves; ++move) {
+    const int next = item % kMainMenuItems + 1;
+    const auto keyAt = run.pressKey(VTERM_KEY_DOWN);
+    const Completion moved = expectScreen(run, options, "the highlight one item lower",
+                                          [&] { return mainMenuShows(run, next, item); });
+    record(keyAt, moved, figures.menuMoveMs, &figures.menuMoveBytes);
+    item = next;
+  }
+  const auto switchAt = run.typeCharacter('6');
+  const Completion league =
+      expectScreen(run, options, "the League menu", [&] { return leagueMenuShows(run); });
+  record(switchAt, league, figures.menuSwitchMs, &figures.menuSwitchBytes);
+}
+
+// Opens a list from the League menu by its key and waits for its first page.
+void openList(PtyProgram& run, const ScenarioOptions& options, char listKey, const char* titleText,
+              ProgramFigures& figures) {
+  const auto openAt = run.typeCharacter(listKey);
+  const Completion opened = expectScreen(run, options, titleText, [&] {
+    return run.rowContains(1, titleText) && listPromptShows(run);
+  });
+  record(openAt, opened, figures.openListMs, nullptr);
+}
+
+void leaveList(PtyProgram& run, const ScenarioOptions& options) {
+  run.pressKey(VTERM_KEY_ESCAPE);
+  expectScreen(run, options, "the League menu again", [&] { return leagueMenuShows(run); });
+}
+
+// The National League MVPs with their idle page prompt and PgDn, then the American League
+// MVPs: a second list from another file, whose code is no longer met for the first time,
+// as it is not for a user who opens a few lists. Ends on the Main menu.
+void walkLists(PtyProgram& run, const ScenarioOptions& options, bool measureIdle,
+               ProgramFigures& figures) {
+  openList(run, options, 'A', "M V P---N A T I O N A L", figures);
+  if (measureIdle) {
+    figures.idleListMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
+  }
+  const std::string firstEntry = run.text(5, 1, 80);
+  const auto pageAt = run.pressKey(VTERM_KEY_PAGEDOWN);
+  const Completion paged = expectScreen(run, options, "the second page of the list", [&] {
+    return run.text(5, 1, 80) != firstEntry && listPromptShows(run);
+  });
+  record(pageAt, paged, figures.pageDownMs, &figures.listPageBytes);
+  leaveList(run, options);
+  openList(run, options, 'H', "M V P---A M E R I C A N", figures);
+  leaveList(run, options);
+  run.typeCharacter('R');
+  expectScreen(run, options, "the Main menu again", [&] { return mainMenuShows(run, 1, 1); });
+}
+
+// The search prompt idle, then the query typed and the search run to its again-prompt.
+void walkSearch(PtyProgram& run, const ScenarioOptions& options, const std::string& query,
+                bool measureIdle, ProgramFigures& figures) {
+  run.typeCharacter('7');
+  expectScreen(run, options, "the search prompt",
+               [&] { return run.rowContains(19, "Enter last name or year:"); });
+  if (measureIdle) {
+    figures.idleSearchMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
+  }
+  for (char c : query) run.typeCharacter(c);
+  expectScreen(run, options, "the query echoed",
+               [&] { return run.text(19, 43, static_cast<int>(query.size())) == query; });
+  const auto searchAt = run.pressKey(VTERM_KEY_ENTER);
+  const Completion searched = expectScreen(run, options, "the search's again-prompt", [&] {
+    return run.rowContains(25, "Search for another player/year");
+  });
+  record(searchAt, searched, figures.searchMs, nullptr);
+}
 }  // namespace
 
 void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options, bool measureIdle,
@@ -97,66 +177,10 @@ void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options
   PtyProgram run(subject.program, {"--data-dir", subject.dataDirectory.string()});
   const Completion welcome = expectScreen(run, options, "the welcome screen with its prompt",
                                           [&] { return welcomeComplete(run); });
-  record(run.started(), welcome, figures.startUpMs, figures.startUpBytes);
-
-  run.typeCharacter(' ');
-  expectScreen(run, options, "the Main menu", [&] { return mainMenuShows(run, 1, 1); });
-  if (measureIdle) {
-    figures.idleMenuMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
-  }
-
-  int item = 1;
-  for (int move = 0; move < options.menuMoves; ++move) {
-    const int next = item % kMainMenuItems + 1;
-    const auto keyAt = run.pressKey(VTERM_KEY_DOWN);
-    const Completion moved = expectScreen(run, options, "the highlight one item lower",
-                                          [&] { return mainMenuShows(run, next, item); });
-    record(keyAt, moved, figures.menuMoveMs, figures.menuMoveBytes);
-    item = next;
-  }
-
-  const auto switchAt = run.typeCharacter('6');
-  const Completion league =
-      expectScreen(run, options, "the League menu", [&] { return leagueMenuShows(run); });
-  record(switchAt, league, figures.menuSwitchMs, figures.menuSwitchBytes);
-
-  const auto openAt = run.typeCharacter('A');
-  const Completion opened = expectScreen(
-      run, options, "the first page of the National League MVPs",
-      [&] { return run.rowContains(1, "M V P---N A T I O N A L") && listPromptShows(run); });
-  record(openAt, opened, figures.openListMs, figures.openListBytes);
-  if (measureIdle) {
-    figures.idleListMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
-  }
-
-  const std::string firstEntry = run.text(5, 1, 80);
-  const auto pageAt = run.pressKey(VTERM_KEY_PAGEDOWN);
-  const Completion paged = expectScreen(run, options, "the second page of the list", [&] {
-    return run.text(5, 1, 80) != firstEntry && listPromptShows(run);
-  });
-  record(pageAt, paged, figures.pageDownMs, figures.listPageBytes);
-
-  run.pressKey(VTERM_KEY_ESCAPE);
-  expectScreen(run, options, "the League menu again", [&] { return leagueMenuShows(run); });
-  run.typeCharacter('R');
-  expectScreen(run, options, "the Main menu again", [&] { return mainMenuShows(run, 1, 1); });
-
-  run.typeCharacter('7');
-  expectScreen(run, options, "the search prompt",
-               [&] { return run.rowContains(19, "Enter last name or year:"); });
-  if (measureIdle) {
-    figures.idleSearchMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
-  }
-  for (char c : subject.searchQuery) run.typeCharacter(c);
-  const std::string typed = subject.searchQuery;
-  expectScreen(run, options, "the query echoed",
-               [&] { return run.text(19, 43, static_cast<int>(typed.size())) == typed; });
-  const auto searchAt = run.pressKey(VTERM_KEY_ENTER);
-  const Completion searched = expectScreen(run, options, "the search's again-prompt", [&] {
-    return run.rowContains(25, "Search for another player/year");
-  });
-  record(searchAt, searched, figures.searchMs, figures.searchBytes);
-
+  record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
+  walkMenus(run, options, measureIdle, figures);
+  walkLists(run, options, measureIdle, figures);
+  walkSearch(run, options, subject.searchQuery, measureIdle, figures);
   figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
   run.stop();
 }
@@ -166,14 +190,14 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
   PtyProgram run(floorProgram, {});
   const Completion welcome = expectScreen(run, options, "the floor's welcome screen",
                                           [&] { return welcomeComplete(run); });
-  record(run.started(), welcome, figures.startUpMs, figures.startUpBytes);
+  record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
 
   int pattern = 0;
   const auto fullChange = [&] {
     const auto keyAt = run.typeCharacter('x');
     const Completion changed = expectScreen(run, options, "the floor's full change",
                                             [&] { return floorPatternShows(run, pattern); });
-    record(keyAt, changed, figures.fullChangeMs, figures.fullChangeBytes);
+    record(keyAt, changed, figures.fullChangeMs, &figures.fullChangeBytes);
     pattern = 1 - pattern;
   };
   fullChange();
@@ -187,7 +211,7 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
     const auto keyAt = run.pressKey(VTERM_KEY_DOWN);
     const Completion changed = expectScreen(run, options, "the floor's two-item change",
                                             [&] { return floorItemsShow(run, secondHighlighted); });
-    record(keyAt, changed, figures.twoItemMs, figures.twoItemBytes);
+    record(keyAt, changed, figures.twoItemMs, &figures.twoItemBytes);
   }
   for (int change = 0; change < 3; ++change) fullChange();
 

@@ -23,9 +23,9 @@ struct ProgramFigures {
   Samples startUpMs, startUpBytes;
   Samples menuMoveMs, menuMoveBytes;
   Samples menuSwitchMs, menuSwitchBytes;
-  Samples openListMs, openListBytes;
+  Samples openListMs;
   Samples pageDownMs, listPageBytes;
-  Samples searchMs, searchBytes;
+  Samples searchMs;
   Samples idleMenuMs, idleListMs, idleSearchMs;  // CPU per idle period
   Samples idleBytes;                             // written while idle, all three together
   Samples peakKib;

@@ -28,6 +28,6 @@ fi
 
 if [ -d ../shared/baseball ] && [ -x tools/check-data-reproducible.sh ]; then
   echo "== bundled data reproducible from the databank extract"
-  tools/check-data-reproducible.sh ../shared/baseball
+  QV_IMPORT_BUILD_DIR=build tools/check-data-reproducible.sh ../shared/baseball
 fi
 echo "== all tests passed"

@@ -59,6 +59,11 @@ CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
     screen_ = newterm(nullptr, output, input);
   if (screen_ == nullptr)
     throw std::runtime_error("this terminal type is unknown (see TERM)");
+  // Until a screen has once been left and resumed, ncurses writes out its buffer at every
+  // cursor movement, so that a redraw went out in dozens of writes. Leaving and resuming it
+  // once, before the modes are set, lets every later refresh leave in one write.
+  endwin();
+  refresh();
   raw();
   noecho();
   nonl();

@@ -237,10 +237,12 @@ TEST(BundledData, KnowsWellKnownFacts) {
       {"X004.DAT", {"1960", "Maris", "Roger", "A", "Yankees", "M", ""}},
       {"X005.DAT", {"1930", "Wilson", "Hack", "N", "Cubs", "I", ""}},
       {"X005.DAT", {"1949", "Stephens", "Vern", "A", "Red Sox", "I", "159"}},
+      {"X005.DAT", {"1911", "Wilson", "Chief", "N", "Pirates", "I", "107"}},
       {"X005.DAT", {"1949", "Williams", "Ted", "A", "Red Sox", "I", "159"}},
       {"X006.DAT", {"1935", "Ruth", "Babe", "", "", "A", "714"}},
       {"X006.DAT", {"1960", "Williams", "Ted", "", "", "A", "521"}},
       {"X007.DAT", {"1939", "Gehrig", "Lou", "", "", "F", ""}},
+      {"X007.DAT", {"1953", "Bender", "Chief", "", "", "F", ""}},
       {"X010.DAT", {"1947", "Robinson", "Jackie", "N", "Dodgers", "R", "1B"}},
       {"X010.DAT", {"1956", "Aparicio", "Luis", "A", "W. Sox", "R", "SS"}},
       {"X012.DAT", {"1956", "Larsen", "Don", "A", "Yankees", "W", ""}},
@@ -311,6 +313,14 @@ TEST(BundledData, KnowsTheWorldSeriesAndThePerfectGames) {
   const auto lines = groupsOf("X008.DAT", 1);
   EXPECT_NE(lines[2][0].find("Ty Cobb"), std::string::npos);
   EXPECT_NE(lines[2][0].find("Babe Ruth         714"), std::string::npos);
+  // Careers with the same figure share a place: Alexander and Mathewson won 373 each.
+  const auto alexander = std::find_if(lines.begin(), lines.end(), [](const auto& line) {
+    return line[0].starts_with(" 3 Pete Alexander    373");
+  });
+  ASSERT_NE(alexander, lines.end());
+  ASSERT_NE(alexander + 1, lines.end());
+  EXPECT_TRUE((*(alexander + 1))[0].starts_with(" 3 C. Mathewson      373"))
+      << (*(alexander + 1))[0];
 }
 
 TEST(BundledData, MakingTheFilesAgainGivesTheSameBytes) {

@@ -76,6 +76,15 @@ std::vector<std::string> pageOf(const ImportSources& sources,
     columns.push_back(topOf(candidates, rows, c.value, false));
   }
   lines.push_back(trimmedRight(heads));
+  // Careers with the same figure share a place, as the record books rank them: 3, 3, 5.
+  std::vector<std::vector<std::size_t>> places(columns.size());
+  for (std::size_t column = 0; column < columns.size(); ++column)
+    for (std::size_t rank = 0; rank < columns[column].size(); ++rank) {
+      const auto& value = categories[column].value;
+      const bool tied =
+          rank > 0 && value(*columns[column][rank]) == value(*columns[column][rank - 1]);
+      places[column].push_back(tied ? places[column].back() : rank + 1);
+    }
   for (std::size_t rank = 0; rank < rows; ++rank) {
     std::string line;
     for (std::size_t column = 0; column < categories.size(); ++column) {
@@ -85,7 +94,7 @@ std::vector<std::string> pageOf(const ImportSources& sources,
       }
       const CareerTotals& c = *columns[column][rank];
       const Person name = displayName(sources.databank, sources.facts, c.playerId);
-      line += padded(rightAligned(std::to_string(rank + 1), 2) + " " +
+      line += padded(rightAligned(std::to_string(places[column][rank]), 2) + " " +
                          padded(shortName(name), kNameWidth) + " " +
                          rightAligned(categories[column].figure(c), 5),
                      kColumnWidth + 3);
