@@ -2,6 +2,7 @@
 #include "screen/key_decoder.h"
 
 #include <array>
+#include <utility>
 
 #include "screen/cp437.h"
 #include "screen/text_console.h"
@@ -41,10 +42,65 @@ std::string cursorKey(char finalByte) {
   }
 }
 
-// CSI keys: cursor keys (also with a modifier, "1;5A") and the "n~" editing keys.
+// Function key F1-F12 with the modifier parameter of its sequence (1 none; 1 plus 1 for
+// Shift, 2 for Alt, 4 for Ctrl) as the scan code the keyboard gives it: F1-F10 59-68,
+// Shift 84-93, Ctrl 94-103, Alt 104-113; F11 and F12 133-134, Shift 135-136, Ctrl 137-138,
+// Alt 139-140. Of several modifiers, Alt counts before Ctrl before Shift.
+std::string functionKey(int number, int modifier) {
+  const int held = modifier > 1 ? modifier - 1 : 0;
+  const bool shift = held & 1;
+  const bool alt = held & 2;
+  const bool ctrl = held & 4;
+  if (number <= 10) {
+    const int first = alt ? 104 : ctrl ? 94 : shift ? 84 : 59;
+    return key::extended(static_cast<unsigned char>(first + number - 1));
+  }
+  const int first = alt ? 139 : ctrl ? 137 : shift ? 135 : 133;
+  return key::extended(static_cast<unsigned char>(first + number - 11));
+}
+
+// The modifier parameter of a sequence's parameters ("15;3" gives 3), 1 when there is none.
+int modifierOf(std::string_view parameters) {
+  const std::size_t separator = parameters.find(';');
+  if (separator == std::string_view::npos || separator + 1 >= parameters.size())
+    return 1;
+  int modifier = 0;
+  for (char c : parameters.substr(separator + 1)) {
+    if (c < '0' || c > '9' || modifier > 16)
+      return 1;
+    modifier = modifier * 10 + (c - '0');
+  }
+  return modifier;
+}
+
+// F1-F12 by the number of their "n~" sequence, 0 for another number.
+int functionKeyNumber(std::string_view number) {
+  static constexpr std::array<std::pair<std::string_view, int>, 12> kNumbers{{{"11", 1},
+                                                                              {"12", 2},
+                                                                              {"13", 3},
+                                                                              {"14", 4},
+                                                                              {"15", 5},
+                                                                              {"17", 6},
+                                                                              {"18", 7},
+                                                                              {"19", 8},
+                                                                              {"20", 9},
+                                                                              {"21", 10},
+                                                                              {"23", 11},
+                                                                              {"24", 12}}};
+  for (const auto& [text, function] : kNumbers) {
+    if (number == text)
+      return function;
+  }
+  return 0;
+}
+
+// CSI keys: cursor keys (also with a modifier, "1;5A"), the "n~" editing and function keys,
+// and F1-F4 with a modifier ("1;3P").
 std::string csiKey(std::string_view parameters, char finalByte) {
   if (finalByte == '~') {
     const std::string_view number = parameters.substr(0, parameters.find(';'));
+    if (const int function = functionKeyNumber(number))
+      return functionKey(function, modifierOf(parameters));
     if (number == "1" || number == "7")
       return key::extended(key::kHome);
     if (number == "4" || number == "8")
@@ -57,6 +113,8 @@ std::string csiKey(std::string_view parameters, char finalByte) {
   }
   if (!parameters.empty() && parameters.substr(0, 2) != "1;")
     return {};
+  if (finalByte >= 'P' && finalByte <= 'S')
+    return functionKey(finalByte - 'P' + 1, modifierOf(parameters));
   return cursorKey(finalByte);
 }
 
@@ -64,6 +122,8 @@ std::string csiKey(std::string_view parameters, char finalByte) {
 std::string ss3Key(char finalByte) {
   if (finalByte == 'M')
     return std::string(1, key::kEnter);
+  if (finalByte >= 'P' && finalByte <= 'S')
+    return functionKey(finalByte - 'P' + 1, 1);
   if (finalByte >= 'p' && finalByte <= 'y')
     return std::string(1, char('0' + finalByte - 'p'));
   switch (finalByte) {
@@ -199,10 +259,13 @@ KeyDecoder::Decoded KeyDecoder::decodeEscape(bool timedOut) const {
     return keyOf(1, std::string(1, key::kEsc));
   }
   std::size_t end = 2;
-  // The console's function keys: Esc [ [ and one letter.
+  // The console's F1-F5: Esc [ [ and a letter A-E.
   if (introducer == '[' && pending_.size() > 2 && pending_[2] == '[') {
     if (pending_.size() < 4)
       return timedOut ? swallowed(pending_.size()) : incomplete();
+    const char letter = pending_[3];
+    if (letter >= 'A' && letter <= 'E')
+      return keyOf(4, functionKey(letter - 'A' + 1, 1));
     return swallowed(4);
   }
   while (end < pending_.size() && isParameterByte(pending_[end])) ++end;

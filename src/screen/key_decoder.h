@@ -21,7 +21,8 @@ constexpr std::chrono::milliseconds kEscapeDelay{25};
 
 // Decodes bytes as they arrive into key strings: one character, or the character of code 0
 // and a scan code for an extended key. The sequences of the terminal's own description come
-// first; the common CSI and SS3 forms are understood as well. Enter is 13 (an LF too); an
+// first; the common CSI and SS3 forms are understood as well, and the function keys F1-F12,
+// alone or with Shift, Ctrl or Alt, arrive with the scan codes a PC keyboard gives them. Enter is 13 (an LF too); an
 // escape sequence that names no key is swallowed whole; a lone Esc becomes the Esc key once
 // `kEscapeDelay` has passed without a continuation. With `utf8Input`, characters that code
 // page 437 holds are delivered as their code, others are dropped.

@@ -25,7 +25,10 @@ constexpr char kCtrlC = 3;
 std::vector<KeySequence> terminalKeySequences() {
   const std::pair<const char*, unsigned char> capabilities[] = {
       {"kcuu1", key::kUp},   {"kcud1", key::kDown}, {"kcub1", key::kLeft}, {"kcuf1", key::kRight},
-      {"khome", key::kHome}, {"kend", key::kEnd},   {"kpp", key::kPageUp}, {"knp", key::kPageDown}};
+      {"khome", key::kHome}, {"kend", key::kEnd},   {"kpp", key::kPageUp}, {"knp", key::kPageDown},
+      {"kf1", 59},           {"kf2", 60},           {"kf3", 61},           {"kf4", 62},
+      {"kf5", 63},           {"kf6", 64},           {"kf7", 65},           {"kf8", 66},
+      {"kf9", 67},           {"kf10", 68},          {"kf11", 133},         {"kf12", 134}};
   std::vector<KeySequence> sequences;
   for (const auto& [name, scanCode] : capabilities) {
     std::string bytes = terminfoString(name);

@@ -158,3 +158,31 @@ TEST(ViewersE2e, PerfectGamesReturnToTheMainMenuOnAnyKeyEvenQ) {
 
 }  // namespace
 }  // namespace qv::testing
+
+namespace qv::testing {
+namespace {
+
+// A key's scan code is compared after the page prompt turns small letters into capitals,
+// so Alt+F2 (105, "i") pages back like PgUp (73, "I") and Alt+F10 (113, "q") on like PgDn.
+TEST(ViewersE2e, AltF2AndAltF10PageLikePgUpAndPgDn) {
+  SampleData data;
+  std::string results;
+  for (int k = 1; k <= 19; ++k) {
+    results += std::to_string(1902 + k) + ",Winner" + twoDigits(k) + ",Club,Loser,Club,4-1,\r\n";
+  }
+  data.write("X011.dat", results);
+  ViewerRun v(data);
+  v.type("1");
+  ASSERT_TRUE(v.run.waitForText(25, kPagePrompt)) << v.run.screenText();
+
+  v.run.pressKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(10)), VTERM_MOD_ALT);
+  v.run.settle();
+  EXPECT_EQ(v.run.text(5, 21, 8), "Winner19") << v.run.screenText();
+  v.run.pressKey(static_cast<VTermKey>(VTERM_KEY_FUNCTION(2)), VTERM_MOD_ALT);
+  v.run.settle();
+  EXPECT_EQ(v.run.text(5, 21, 8), "Winner01") << v.run.screenText();
+  EXPECT_EQ(v.run.bells(), 0);
+}
+
+}  // namespace
+}  // namespace qv::testing

@@ -43,6 +43,11 @@ const std::string kEnd = key::extended(key::kEnd);
 const std::string kPgUp = key::extended(key::kPageUp);
 const std::string kPgDn = key::extended(key::kPageDown);
 
+// An extended key by its scan code.
+std::string fn(unsigned char scanCode) {
+  return key::extended(scanCode);
+}
+
 struct Case {
   const char* name;
   std::string bytes;
@@ -67,9 +72,15 @@ TEST(KeyDecoder, DecodesByteSequencesIntoKeyStrings) {
       {"lone Esc after the delay", "\x1b", {"\x1b"}},
       {"Esc then a letter", "\x1bx", {"\x1b", "x"}},
       {"two Escs", "\x1b\x1b", {"\x1b", "\x1b"}},
-      {"unknown CSI swallowed whole", "\x1b[2~\x1b[15;2~\x1b[?1;2cZ", {"Z"}},
-      {"unknown SS3 swallowed", "\x1bOPa", {"a"}},
-      {"console function key swallowed", "\x1b[[Ab", {"b"}},
+      {"unknown CSI swallowed whole", "\x1b[2~\x1b[16~\x1b[?1;2cZ", {"Z"}},
+      {"unknown SS3 swallowed", "\x1bOZa", {"a"}},
+      {"function keys F1-F4 and F5-F12",
+       "\x1bOP\x1bOS\x1b[15~\x1b[21~\x1b[23~\x1b[24~",
+       {fn(59), fn(62), fn(63), fn(68), fn(133), fn(134)}},
+      {"function keys with Shift, Ctrl and Alt",
+       "\x1b[1;2P\x1b[15;5~\x1b[1;3Q\x1b[21;3~\x1b[24;3~\x1b[12;7~",
+       {fn(84), fn(98), fn(105), fn(113), fn(140), fn(105)}},
+      {"console function keys", "\x1b[[A\x1b[[E\x1b[[Zb", {fn(59), fn(63), "b"}},
       {"unfinished CSI swallowed after the delay", "\x1b[12", {}},
       {"CSI broken off by a control byte", "\x1b[1\rq", {"\r", "q"}},
       {"code 0 never delivered alone", std::string("\0H", 2), {"H"}},
