@@ -43,7 +43,10 @@ void dataFileFailure(TextConsole& console) {
     console.moveCursor(placed.row, placed.column);
     console.writeText(placed.text);
   }
-  console.waitKey();
+  // A fresh key press, whole: the scan code that an extended key pressed at an earlier
+  // prompt left for the next waitKey must not dismiss this screen before it is seen.
+  console.awaitKey();
+  console.pollKey();
   // The open data file was closed as the failure unwound to here.
   console.setColors(color::kWhite, color::kBlack);
   console.clearScreen();

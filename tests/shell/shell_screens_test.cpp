@@ -32,6 +32,18 @@ TEST(ContinuePrompt, KeyHasNoMeaningOfItsOwnEvenQ) {
   EXPECT_NE(screenText(t.terminal.waits().back(), 10, 21, 12), "Are you sure");
 }
 
+TEST(ContinuePrompt, ExtendedKeyLeavesItsScanCodeForTheNextWaitKeyNotForTheMenu) {
+  TestSession t;
+  t.directory.write("ball.IDX", "");
+  t.terminal.queueKeys({downKey(), "8", "n"});
+  EXPECT_THROW(runProgram(t.session), ScriptEnded);
+  // The menu's polls pass the scan code by; the quit confirmation reads it as a refused key.
+  EXPECT_EQ(t.terminal.sounds, std::vector<Sound>{errorTone()});
+  EXPECT_EQ(t.session.state.menuLevel, MenuLevel::Main);
+  EXPECT_EQ(t.session.state.currentItem, 1);
+  EXPECT_EQ(screenText(t.terminal.waits().back(), 5, 32, 17), "M A I N   M E N U");
+}
+
 struct QuitCase {
   const char* name;
   std::vector<std::string> keys;
@@ -84,6 +96,16 @@ TEST(FailureScreen, MissingIndexReplacesTheWelcomeScreenAndEndsWithStatusOne) {
   expectScreen(t.terminal.waits().back(), "shell_failure");
   EXPECT_EQ(t.terminal.sounds, std::vector<Sound>{bellSound()});
   EXPECT_EQ(t.terminal.shown(), CellGrid{});
+}
+
+TEST(FailureScreen, WaitsForAFreshKeyEvenWhenAScanCodeIsLeftFromTheContinuePrompt) {
+  TestSession t;
+  t.directory.write("ball.IDX", "");
+  // Down leaves its scan code behind; "2" opens a list whose award file is missing.
+  t.terminal.queueKeys({downKey(), "2", "k"});
+  EXPECT_EQ(runProgram(t.session), kExitFailure);
+  expectScreen(t.terminal.waits().back(), "shell_failure");
+  EXPECT_EQ(t.terminal.keysLeft(), 0u);
 }
 
 TEST(FailureScreen, CoversAListScreenAndItsScrollingAreaCompletely) {
