@@ -131,8 +131,8 @@ void leaveList(PtyProgram& run, const ScenarioOptions& options) {
 }
 
 // The National League MVPs with their idle page prompt and PgDn, then the American League
-// MVPs: a second list from another file, whose code is no longer met for the first time,
-// as it is not for a user who opens a few lists. Ends on the Main menu.
+// batting champions: a second list from another file, whose code is no longer met for the
+// first time, as it is not for a user who opens a few lists. Ends on the Main menu.
 void walkLists(PtyProgram& run, const ScenarioOptions& options, bool measureIdle,
                ProgramFigures& figures) {
   openList(run, options, 'A', "M V P---N A T I O N A L", figures);
@@ -146,7 +146,7 @@ void walkLists(PtyProgram& run, const ScenarioOptions& options, bool measureIdle
   });
   record(pageAt, paged, figures.pageDownMs, &figures.listPageBytes);
   leaveList(run, options);
-  openList(run, options, 'H', "M V P---A M E R I C A N", figures);
+  openList(run, options, 'L', "C H A M P I O N S---A L", figures);
   leaveList(run, options);
   run.typeCharacter('R');
   expectScreen(run, options, "the Main menu again", [&] { return mainMenuShows(run, 1, 1); });
