@@ -18,6 +18,15 @@ std::string twoDigits(int k) {
   return std::to_string(k / 10) + std::to_string(k % 10);
 }
 
+// "X011.dat" of 19 series, one more than a page: Winner01 to Winner19.
+std::string nineteenWorldSeries() {
+  std::string results;
+  for (int k = 1; k <= 19; ++k) {
+    results += std::to_string(1902 + k) + ",Winner" + twoDigits(k) + ",Club,Loser,Club,4-1,\r\n";
+  }
+  return results;
+}
+
 // A program run past the welcome screen, with the Main menu on screen.
 struct ViewerRun {
   explicit ViewerRun(const SampleData& data) : run(data.arguments()) {
@@ -48,11 +57,7 @@ struct ViewerRun {
 
 TEST(ViewersE2e, WorldSeriesResultsPageBothWaysAndReturnToTheMainMenu) {
   SampleData data;
-  std::string results;
-  for (int k = 1; k <= 19; ++k) {
-    results += std::to_string(1902 + k) + ",Winner" + twoDigits(k) + ",Club,Loser,Club,4-1,\r\n";
-  }
-  data.write("X011.dat", results);
+  data.write("X011.dat", nineteenWorldSeries());
   ViewerRun v(data);
 
   v.press(VTERM_KEY_DOWN);  // the bar on item 2; the hot key "1" remembers nothing
@@ -166,11 +171,7 @@ namespace {
 // so Alt+F2 (105, "i") pages back like PgUp (73, "I") and Alt+F10 (113, "q") on like PgDn.
 TEST(ViewersE2e, AltF2AndAltF10PageLikePgUpAndPgDn) {
   SampleData data;
-  std::string results;
-  for (int k = 1; k <= 19; ++k) {
-    results += std::to_string(1902 + k) + ",Winner" + twoDigits(k) + ",Club,Loser,Club,4-1,\r\n";
-  }
-  data.write("X011.dat", results);
+  data.write("X011.dat", nineteenWorldSeries());
   ViewerRun v(data);
   v.type("1");
   ASSERT_TRUE(v.run.waitForText(25, kPagePrompt)) << v.run.screenText();
