@@ -8,8 +8,8 @@
 #include "bench/bundled_data.h"
 #include "data/award_file.h"
 #include "data/name_year_index.h"
+#include "session/leader_lines.h"
 #include "viewers/all_time_leaders.h"
-#include "viewers/leader_lines.h"
 #include "viewers/world_series_results.h"
 
 namespace qv::bench {

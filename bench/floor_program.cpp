@@ -13,22 +13,22 @@ constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
 // The terminal colour of each of the eight DOS colours; +8 is the bright half.
-constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-void startColours() {
+void startColors() {
   start_color();
   for (int background = 0; background < 8; ++background) {
     for (int foreground = 0; foreground < 16; ++foreground) {
       const short terminalForeground =
-          static_cast<short>(kTerminalColour[foreground % 8] + (foreground >= 8 ? 8 : 0));
+          static_cast<short>(kTerminalColor[foreground % 8] + (foreground >= 8 ? 8 : 0));
       init_pair(static_cast<short>(1 + background * 16 + foreground), terminalForeground,
-                kTerminalColour[background]);
+                kTerminalColor[background]);
     }
   }
 }
 
-void setColours(int foreground, int background) {
+void setColors(int foreground, int background) {
   attrset(COLOR_PAIR(1 + background * 16 + foreground));
 }
 
@@ -41,12 +41,12 @@ void text(int row, int column, const char* words) {
 }
 
 void paintWelcome() {
-  setColours(0, 3);
+  setColors(0, 3);
   for (int row = 1; row <= kRows; ++row) fill(row, 1, kColumns, L" ");
-  setColours(15, 4);
+  setColors(15, 4);
   fill(1, 1, kColumns, L" ");
   text(1, 21, "* * * Q U O R V A N D E L L I S T * * *");
-  setColours(15, 1);
+  setColors(15, 1);
   mvaddwstr(4, 19, L"\u2554");
   fill(5, 21, 40, L"\u2550");
   mvaddwstr(4, 60, L"\u2557");
@@ -58,15 +58,15 @@ void paintWelcome() {
   mvaddwstr(17, 19, L"\u255a");
   fill(18, 21, 40, L"\u2550");
   mvaddwstr(17, 60, L"\u255d");
-  setColours(0, 0);
+  setColors(0, 0);
   fill(19, 22, 42, L" ");
   for (int row = 6; row <= 18; ++row) fill(row, 62, 2, L" ");
-  setColours(15, 1);
+  setColors(15, 1);
   text(6, 36, "Welcome to");
   text(8, 28, "Q U O R V A N D E L L I S T");
   mvaddwstr(9, 31, L"\u00ab  Version 2.00  \u00bb");
   text(17, 22, "June 1, 1990");
-  setColours(15, 4);
+  setColors(15, 4);
   fill(kRows, 1, kColumns, L" ");
   text(kRows, 1, "Press any key to continue.");
 }
@@ -75,9 +75,9 @@ void paintWelcome() {
 void paintFullChange(int pattern) {
   for (int row = 1; row <= kRows; ++row) {
     if (row == 1 || row == kRows) {
-      setColours(pattern == 0 ? 15 : 14, pattern == 0 ? 4 : 1);
+      setColors(pattern == 0 ? 15 : 14, pattern == 0 ? 4 : 1);
     } else {
-      setColours(0, pattern == 0 ? 7 : 3);
+      setColors(0, pattern == 0 ? 7 : 3);
     }
     std::string line;
     for (int column = 1; column <= kColumns; ++column) {
@@ -90,9 +90,9 @@ void paintFullChange(int pattern) {
 // One menu item in its two colours: the key part and the caption part.
 void paintItem(int row, const char* label, bool highlighted) {
   const std::string whole(label);
-  setColours(14, highlighted ? 7 : 1);
+  setColors(14, highlighted ? 7 : 1);
   text(row, 27, whole.substr(0, 3).c_str());
-  setColours(highlighted ? 4 : 15, highlighted ? 7 : 1);
+  setColors(highlighted ? 4 : 15, highlighted ? 7 : 1);
   text(row, 30, whole.substr(3).c_str());
 }
 
@@ -114,7 +114,7 @@ int main() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
-  startColours();
+  startColors();
   paintWelcome();
   move(kRows - 1, 26);
   refresh();

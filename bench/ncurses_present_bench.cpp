@@ -14,9 +14,9 @@
 
 #include "bench/bundled_data.h"
 #include "screen/text_console.h"
-#include "shell/ncurses_terminal.h"
+#include "session/session.h"
 #include "shell/program.h"
-#include "shell/session.h"
+#include "terminal/ncurses_terminal.h"
 
 namespace qv::bench {
 namespace {

@@ -8,11 +8,12 @@
 
 #include "bench/answering_terminal.h"
 #include "bench/bundled_data.h"
+#include "menus/built_in_menu.h"
 #include "menus/menu_screen.h"
-#include "menus/menu_table.h"
 #include "search/search_prompt.h"
+#include "session/menu_table.h"
+#include "session/session.h"
 #include "shell/program.h"
-#include "shell/session.h"
 #include "viewers/perfect_games.h"
 #include "viewers/viewers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "search/index_scan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 namespace {

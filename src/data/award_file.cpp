@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string>
 
-#include "shell/failure.h"
+#include "data/data_file_failure.h"
 
 namespace qv {
 

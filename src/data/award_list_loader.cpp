@@ -4,8 +4,8 @@
 #include <string>
 
 #include "data/award_file.h"
+#include "data/data_file_failure.h"
 #include "data/file_bytes.h"
-#include "shell/failure.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "shell/failure.h"
+#include "data/data_file_failure.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 // Loading the name/year index "ball.IDX".
 #include "data/name_year_index.h"
 
-#include "shell/failure.h"
+#include "data/data_file_failure.h"
 
 namespace qv {
 

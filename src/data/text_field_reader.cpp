@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "data/data_file_failure.h"
 #include "data/file_bytes.h"
-#include "shell/failure.h"
 
 namespace qv {
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "search/player_search.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "viewers/viewers.h"
 
 namespace qv {

@@ -6,7 +6,7 @@
 
 #include "menus/menu_actions.h"
 #include "screen/text_console.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include "menus/menu_keys.h"
 #include "menus/menu_screen.h"
 #include "screen/text_console.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "screen/frame.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 
 namespace {
-constexpr FrameSpec kMenuFrame{color::kBrightWhite, color::kBlue, 4, 22, 12, 55, 69};
+constexpr FrameBox kMenuFrame{color::kBrightWhite, color::kBlue, 4, 22, 12, 55, 69};
 constexpr char kUpperHalfBlock = static_cast<char>(223);
 constexpr char kUpArrow = 24;
 constexpr char kDownArrow = 25;

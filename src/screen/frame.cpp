@@ -14,7 +14,7 @@ constexpr char kHorizontal = static_cast<char>(205);
 constexpr char kVertical = static_cast<char>(186);
 }  // namespace
 
-void drawFrame(TextConsole& console, const FrameSpec& frame) {
+void drawFrame(TextConsole& console, const FrameBox& frame) {
   const std::string rule(frame.innerWidth, kHorizontal);
   console.setColors(frame.foreground, frame.background);
   console.moveCursor(frame.topRow, frame.leftColumn);

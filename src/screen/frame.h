@@ -11,7 +11,7 @@ namespace qv {
 // The title of the welcome and menu screens, written at column 21 of row 1.
 inline constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
 
-struct FrameSpec {
+struct FrameBox {
   int foreground;
   int background;
   int topRow;
@@ -22,7 +22,7 @@ struct FrameSpec {
 };
 
 // Draws the framed panel and its black shadow; leaves the colours black on black.
-void drawFrame(TextConsole& console, const FrameSpec& frame);
+void drawFrame(TextConsole& console, const FrameBox& frame);
 
 // Row 1 in bright white on red with `title` at `column`.
 void drawTitleBar(TextConsole& console, std::string_view title, int column);

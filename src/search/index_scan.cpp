@@ -1,7 +1,7 @@
 // The index scan: prefix matching of years and last names, in index order.
 #include "search/index_scan.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

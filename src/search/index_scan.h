@@ -7,7 +7,7 @@
 
 #include "data/award_file.h"
 #include "data/name_year_index.h"
-#include "search/search_state.h"
+#include "session/search_state.h"
 
 namespace qv {
 
@@ -24,7 +24,7 @@ struct AwardTypeName {
 };
 
 // The award text a result line shows for each capital award code.
-inline constexpr std::array<AwardTypeName, 10> AwardTypeNames{{
+inline constexpr std::array<AwardTypeName, 10> kAwardTypeNames{{
     {'E', "ERA LEADER"},
     {'M', "MOST VALUABLE PLAYER"},
     {'I', "RBI LEADER"},
@@ -37,7 +37,7 @@ inline constexpr std::array<AwardTypeName, 10> AwardTypeNames{{
     {'W', "WORLD SERIES MVP"},
 }};
 
-// The AwardTypeNames text of the code, or the code character itself for any other code.
+// The kAwardTypeNames text of the code, or the code character itself for any other code.
 std::string awardText(char awardCode);
 
 // Whether the entry's year or last name (as the kind says) begins with the query, already

@@ -3,7 +3,7 @@
 
 #include "screen/frame.h"
 #include "search/search_bars.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 
@@ -13,7 +13,7 @@ struct PanelLine {
   const char* text;
 };
 
-constexpr FrameSpec kNotFoundPanel{color::kBlack, color::kWhite, 4, 14, 22, 38, 62};
+constexpr FrameBox kNotFoundPanel{color::kBlack, color::kWhite, 4, 14, 22, 38, 62};
 constexpr int kTextColumn = 25;
 constexpr int kQueryRow = 9;
 constexpr int kQueryColumn = 37;

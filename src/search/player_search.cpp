@@ -7,7 +7,7 @@
 #include "search/query_kind.h"
 #include "search/results_screen.h"
 #include "search/search_prompt.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "search/search_state.h"
+#include "session/search_state.h"
 
 namespace qv {
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "search/index_scan.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 
@@ -17,9 +17,9 @@ constexpr int kStatisticColumn = 70;
 
 std::string awardText(char awardCode) {
   const auto named =
-      std::find_if(AwardTypeNames.begin(), AwardTypeNames.end(),
+      std::find_if(kAwardTypeNames.begin(), kAwardTypeNames.end(),
                    [awardCode](const AwardTypeName& name) { return name.awardCode == awardCode; });
-  if (named == AwardTypeNames.end())
+  if (named == kAwardTypeNames.end())
     return std::string(1, awardCode);
   return std::string(named->shownAs);
 }

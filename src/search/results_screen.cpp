@@ -4,7 +4,7 @@
 #include <string>
 
 #include "search/search_bars.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

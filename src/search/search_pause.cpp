@@ -2,7 +2,7 @@
 #include "screen/frame.h"
 #include "search/index_scan.h"
 #include "search/search_bars.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

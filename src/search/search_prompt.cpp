@@ -3,7 +3,7 @@
 
 #include "screen/frame.h"
 #include "search/search_bars.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 
@@ -23,8 +23,8 @@ constexpr PromptLine kPromptLines[] = {
     {13, "   Only players who have won Baseball awards will be found. "},
 };
 
-constexpr FrameSpec kUpperPanel{color::kBlack, color::kWhite, 4, 14, 8, 63, 73};
-constexpr FrameSpec kEntryPanel{color::kBlack, color::kWhite, 18, 20, 16, 46, 64};
+constexpr FrameBox kUpperPanel{color::kBlack, color::kWhite, 4, 14, 8, 63, 73};
+constexpr FrameBox kEntryPanel{color::kBlack, color::kWhite, 18, 20, 16, 46, 64};
 constexpr int kEntryRow = 19;
 constexpr int kEntryColumn = 43;
 

@@ -3,10 +3,11 @@
 
 #include <new>
 
+#include "data/data_file_failure.h"
+#include "menus/built_in_menu.h"
 #include "menus/menu_keys.h"
 #include "menus/menu_screen.h"
 #include "screen/frame.h"
-#include "shell/failure.h"
 #include "shell/failure_screen.h"
 
 namespace qv {

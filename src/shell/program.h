@@ -1,7 +1,7 @@
 // The life of the program: start-up, the main loop over the menus, quit and farewell.
 #pragma once
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

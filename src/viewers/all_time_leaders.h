@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/data_directory.h"
-#include "viewers/leader_lines.h"
+#include "session/leader_lines.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "screen/frame.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "viewers/award_rows.h"
 #include "viewers/paged_entries.h"
 
@@ -16,7 +16,8 @@ constexpr int kTitleColumn = 17;
 constexpr unsigned char kDoubleRule = 205;
 constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
-void printAwardRow(TextConsole& console, const ListSpec& list, const AwardRow& entry, int row) {
+void printAwardRow(TextConsole& console, const AwardListView& list, const AwardRow& entry,
+                   int row) {
   console.moveCursor(row, 1);
   if (list.layout == ListLayout::WorldSeriesMvp) {
     const auto& c = kWorldSeriesMvpColumns;
@@ -35,7 +36,7 @@ void printAwardRow(TextConsole& console, const ListSpec& list, const AwardRow& e
   writeFieldAt(console, c[4], entry.statistic);
 }
 
-void drawListHeading(TextConsole& console, const ListSpec& list) {
+void drawListHeading(TextConsole& console, const AwardListView& list) {
   drawTitleBar(console, list.title, kTitleColumn);
   console.setColors(color::kBlack, color::kWhite);
   console.moveCursor(3, 1);
@@ -46,7 +47,7 @@ void drawListHeading(TextConsole& console, const ListSpec& list) {
 }  // namespace
 
 void showAwardList(Session& session) {
-  const ListSpec& list = session.listSpec;
+  const AwardListView& list = session.listView;
   loadAwardList(session.data, list.fileName, list.filterField, list.filterLetter,
                 list.secondFilterLetter, session.awards);
   session.pager.count = session.awards.count;

@@ -1,4 +1,4 @@
-// The award list viewer: the list of the session's current ListSpec, page by page.
+// The award list viewer: the list of the session's current AwardListView, page by page.
 #pragma once
 
 namespace qv {

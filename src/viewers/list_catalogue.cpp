@@ -1,7 +1,7 @@
 // The twenty catalogue entries and the one operation that shows any of them.
 #include "viewers/list_catalogue.h"
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "viewers/award_list_viewer.h"
 
 namespace qv {
@@ -98,7 +98,7 @@ const CatalogueEntry& catalogueEntry(CatalogueList list) {
 
 void showCatalogueList(Session& session, CatalogueList list) {
   const CatalogueEntry& entry = catalogueEntry(list);
-  ListSpec& shown = session.listSpec;
+  AwardListView& shown = session.listView;
   session.console.setColors(color::kBlack, color::kWhite);
   shown.fileName = entry.fileName;
   shown.title = entry.title;

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "data/award_file.h"
-#include "viewers/list_spec.h"
+#include "session/award_list_view.h"
 #include "viewers/viewers.h"
 
 namespace qv {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "screen/frame.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "viewers/page_prompt.h"
 
 namespace qv {

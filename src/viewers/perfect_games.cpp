@@ -6,7 +6,7 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

@@ -5,7 +5,7 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
-#include "shell/session.h"
+#include "session/session.h"
 #include "viewers/award_rows.h"
 #include "viewers/numbered_groups.h"
 #include "viewers/paged_entries.h"

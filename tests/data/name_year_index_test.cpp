@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/failure.h"
+#include "data/data_file_failure.h"
 #include "support/test_session.h"
 
 namespace qv {

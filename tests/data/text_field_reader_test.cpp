@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/failure.h"
+#include "data/data_file_failure.h"
 #include "support/test_session.h"
 
 namespace qv {

@@ -27,12 +27,12 @@ namespace qv::testing {
 namespace {
 using Clock = std::chrono::steady_clock;
 
-constexpr std::uint8_t kNotADosColour = 255;
+constexpr std::uint8_t kNotADosColor = 255;
 
 // The DOS colour of each ANSI colour (ANSI 1 is red, DOS 4).
 constexpr int kDosOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 
-int dosColour(const VTermColor& colour) {
+int dosColor(const VTermColor& colour) {
   if (VTERM_COLOR_IS_DEFAULT_FG(&colour) || VTERM_COLOR_IS_DEFAULT_BG(&colour))
     return -1;
   if (!VTERM_COLOR_IS_INDEXED(&colour) || colour.indexed.idx >= 16)
@@ -40,8 +40,8 @@ int dosColour(const VTermColor& colour) {
   return kDosOfAnsi[colour.indexed.idx & 7] + (colour.indexed.idx & 8);
 }
 
-std::uint8_t gridColour(int dos) {
-  return dos < 0 ? kNotADosColour : static_cast<std::uint8_t>(dos);
+std::uint8_t gridColor(int dos) {
+  return dos < 0 ? kNotADosColor : static_cast<std::uint8_t>(dos);
 }
 
 // The code page 437 code that shows as `glyph`; a blank shows code 32.
@@ -294,8 +294,8 @@ TerminalCell ProgramRun::cell(int row, int column) const {
       result.glyph += utf8Encoded(cell.chars[i]);
     }
   }
-  result.foreground = dosColour(cell.fg);
-  result.background = dosColour(cell.bg);
+  result.foreground = dosColor(cell.fg);
+  result.background = dosColor(cell.bg);
   result.bold = cell.attrs.bold != 0;
   result.blink = cell.attrs.blink != 0;
   return result;
@@ -327,8 +327,8 @@ CellGrid ProgramRun::grid() const {
       int foreground = shown.foreground;
       if (shown.bold && foreground >= 0 && foreground < 8)
         foreground += 8;
-      target.foreground = gridColour(foreground);
-      target.background = gridColour(shown.background);
+      target.foreground = gridColor(foreground);
+      target.background = gridColor(shown.background);
       target.blink = shown.blink;
     }
   }

@@ -260,7 +260,7 @@ TEST(RobustnessE2e, ALargerTerminalShowsTheScreenAtTheTopLeftOnBlack) {
   }
 }
 
-TEST(RobustnessE2e, AnEightColourTerminalShowsTheBrightColoursInBold) {
+TEST(RobustnessE2e, AnEightColorTerminalShowsTheBrightColorsInBold) {
   SampleData data;
   RunOptions options;
   options.term = "xterm";

@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "data/award_file.h"
+#include "data/data_file_failure.h"
 #include "fuzz_check.h"
-#include "shell/failure.h"
 
 using qv::fuzzing::require;
 

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "data/data_file_failure.h"
 #include "data/name_year_index.h"
 #include "fuzz_check.h"
-#include "shell/failure.h"
 
 using qv::fuzzing::require;
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "data/data_file_failure.h"
 #include "data/text_field_reader.h"
 #include "fuzz_check.h"
-#include "shell/failure.h"
 
 using qv::fuzzing::require;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "menus/built_in_menu.h"
 #include "menus/menu_screen.h"
-#include "menus/menu_table.h"
 #include "screen/cell_grid.h"
 #include "support/test_session.h"
 #include "viewers/viewer_fixtures.h"

@@ -55,7 +55,7 @@ TEST(MenuTable, HoldsTheEndMarkerAtPosition30AndNothingBeyond) {
   for (int position = 31; position <= 35; ++position) EXPECT_EQ(items[position].row, 0);
 }
 
-TEST(MenuHighlight, UnhighlightClicksOnceAndRedrawsTheItemInItsNormalColours) {
+TEST(MenuHighlight, UnhighlightClicksOnceAndRedrawsTheItemInItsNormalColors) {
   TestSession t;
   showMenu(t, MenuLevel::League, 12);
   TestSession plain;

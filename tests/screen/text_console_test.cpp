@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   {7, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ConsoleColours, WritesAndClearsInTheCurrentColoursWithBlink) {
+TEST(ConsoleColors, WritesAndClearsInTheCurrentColorsWithBlink) {
   ConsoleFixture f;
   f.console.setColors(color::kBlinkingBrightWhite, color::kRed);
   f.console.moveCursor(1, 1);
@@ -150,7 +150,7 @@ TEST(ConsoleColours, WritesAndClearsInTheCurrentColoursWithBlink) {
   EXPECT_EQ(f.console.grid().at(5, 80), (Cell{' ', 14, 4, false}));
 }
 
-TEST(ConsoleScrolling, NewLastRowIsBlankInTheCurrentColours) {
+TEST(ConsoleScrolling, NewLastRowIsBlankInTheCurrentColors) {
   ConsoleFixture f;
   f.console.setScrollArea(5, 24);
   f.console.setColors(color::kBlack, color::kWhite);

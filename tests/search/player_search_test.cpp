@@ -6,10 +6,10 @@
 
 #include <filesystem>
 
+#include "data/data_file_failure.h"
 #include "search/not_found_screen.h"
 #include "search/search_fixture.h"
 #include "search/search_prompt.h"
-#include "shell/failure.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/scripted_terminal.h"
 
 namespace qv::testing {

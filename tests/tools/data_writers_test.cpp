@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "data/award_writer.h"
 #include "data/text_field_reader.h"
-#include "data/text_field_writer.h"
+#include "data_writing/award_writer.h"
+#include "data_writing/data_writing_error.h"
+#include "data_writing/text_field_writer.h"
 #include "make_data_files/cp437_encoding.h"
-#include "shell/failure.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -63,7 +63,7 @@ TEST(TextFieldWriter, RefusesValuesNoFieldCanCarry) {
        {std::string("a,\"b\""), std::string(" \"x"), std::string("\"Babe"), std::string("a\0b", 3),
         std::string("a\x1a")}) {
     SCOPED_TRACE(value);
-    EXPECT_THROW(textField(value), DataFileFailure);
+    EXPECT_THROW(textField(value), DataWritingError);
   }
 }
 
@@ -90,8 +90,9 @@ TEST(AwardWriter, WritesFortyOneByteRecordsTheLoaderReadsBack) {
 }
 
 TEST(AwardWriter, ATextLongerThanItsFieldIsRefusedNotCut) {
-  EXPECT_THROW(awardRecordOf("1927", "Ruth", "Babe", "A", "Athletics", "H", "60"), DataFileFailure);
-  EXPECT_THROW(awardRecordOf("19270", "Ruth", "Babe", "A", "A's", "H", "60"), DataFileFailure);
+  EXPECT_THROW(awardRecordOf("1927", "Ruth", "Babe", "A", "Athletics", "H", "60"),
+               DataWritingError);
+  EXPECT_THROW(awardRecordOf("19270", "Ruth", "Babe", "A", "A's", "H", "60"), DataWritingError);
 }
 
 TEST(Cp437Encoding, MapsLettersToTheCodePageOrToPlainLetters) {

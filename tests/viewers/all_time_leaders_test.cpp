@@ -6,8 +6,8 @@
 
 #include <string>
 
-#include "shell/failure.h"
-#include "shell/session.h"
+#include "data/data_file_failure.h"
+#include "session/session.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"

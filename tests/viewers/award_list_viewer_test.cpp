@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
@@ -92,8 +92,8 @@ TEST(AwardListViewer, BattingChampionsAreTheSameBeforeAndAfterTheWorldSeriesMvps
   const CellGrid before = battingChampions();
   t.terminal.queueKeys({kEsc});
   showCatalogueList(t.session, CatalogueList::WorldSeriesMvps);
-  EXPECT_EQ(t.session.listSpec.secondFilterLetter, "");
-  EXPECT_EQ(t.session.listSpec.layout, ListLayout::Standard);
+  EXPECT_EQ(t.session.listView.secondFilterLetter, "");
+  EXPECT_EQ(t.session.listView.layout, ListLayout::Standard);
   const CellGrid after = battingChampions();
 
   EXPECT_EQ(testing::dumpScreen(after), testing::dumpScreen(before));

@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
 
@@ -143,9 +143,9 @@ TEST(ListCatalogue, PutsTheListSpecBackAfterEachList) {
     t.directory.write(c.fileName, recordsOfEveryLeagueAndAward(c.fileName));
     t.terminal.queueKeys({std::string(1, key::kEsc)});
     showCatalogueList(t.session, c.list);
-    EXPECT_EQ(t.session.listSpec.filterField, FilterField::League);
-    EXPECT_EQ(t.session.listSpec.layout, ListLayout::Standard);
-    EXPECT_EQ(t.session.listSpec.secondFilterLetter, "");
+    EXPECT_EQ(t.session.listView.filterField, FilterField::League);
+    EXPECT_EQ(t.session.listView.layout, ListLayout::Standard);
+    EXPECT_EQ(t.session.listView.secondFilterLetter, "");
     EXPECT_EQ(t.session.state.returnToMenu, ReturnToMenu::Yes);
   }
 }

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "shell/session.h"
+#include "session/session.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
 

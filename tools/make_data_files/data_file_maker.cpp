@@ -7,8 +7,8 @@
 #include <stdexcept>
 
 #include "common/table_io.h"
-#include "data/award_writer.h"
-#include "data/text_field_writer.h"
+#include "data_writing/award_writer.h"
+#include "data_writing/text_field_writer.h"
 #include "make_data_files/bundled_files.h"
 #include "make_data_files/cp437_encoding.h"
 

@@ -11,7 +11,7 @@
 namespace qv {
 
 // The fields as given, each blank-filled to its width. A text longer than its field is a
-// DataFileFailure: a writer never cuts.
+// DataWritingError: a writer never cuts.
 AwardRecord awardRecordOf(std::string_view year, std::string_view lastName,
                           std::string_view firstName, std::string_view leagueCode,
                           std::string_view team, std::string_view awardCode,

@@ -20,9 +20,4 @@ struct MenuTable {
   std::array<MenuItem, 36> items{};
 };
 
-struct Session;
-
-// Fills the table from the built-in records and sets rememberedItem to 1.
-void loadMenuTable(Session& session);
-
 }  // namespace qv

@@ -10,7 +10,7 @@ namespace qv {
 
 enum class ListLayout { Standard, WorldSeriesMvp };
 
-struct ListSpec {
+struct AwardListView {
   std::string fileName;
   std::string title;
   std::string header;

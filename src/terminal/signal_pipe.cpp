@@ -1,5 +1,5 @@
 // The self-pipe behind the signal handlers.
-#include "shell/ncurses_signal_pipe.h"
+#include "terminal/signal_pipe.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -1,9 +1,9 @@
 // The 30 built-in menu records and their loading into the menu table.
-#include "menus/menu_table.h"
+#include "menus/built_in_menu.h"
 
 #include <array>
 
-#include "shell/session.h"
+#include "session/session.h"
 
 namespace qv {
 

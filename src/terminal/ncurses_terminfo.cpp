@@ -1,5 +1,5 @@
 // Terminfo look-ups, kept apart because term.h defines names such as `bell` as macros.
-#include "shell/ncurses_terminfo.h"
+#include "terminal/ncurses_terminfo.h"
 
 #include <curses.h>
 #include <term.h>

@@ -10,15 +10,15 @@ namespace qv {
 // What the terminal can show, learnt once after ncurses has started, and the colour pairs
 // made so far.
 struct TerminalAbilities {
-  bool unicode = false;        // the locale encodes UTF-8
-  bool brightColours = false;  // 16 foreground colours; else 8, the bright ones in bold
-  int pairCount = 0;           // colour pairs the terminal has, pair 0 (its defaults) included
+  bool unicode = false;       // the locale encodes UTF-8
+  bool brightColors = false;  // 16 foreground colours; else 8, the bright ones in bold
+  int pairCount = 0;          // colour pairs the terminal has, pair 0 (its defaults) included
   std::array<short, 16 * 8> pairs{};  // by background * 16 + foreground; 0 while not made
   short nextPair = 1;
 };
 
 // Starts the colours; the pairs are made as the cells need them.
-TerminalAbilities setUpColours(bool unicode);
+TerminalAbilities setUpColors(bool unicode);
 
 // Blanks the whole terminal in black.
 void eraseToBlack(TerminalAbilities& abilities);

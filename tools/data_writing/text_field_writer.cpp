@@ -1,10 +1,10 @@
 // Quoting fields where the reader's rules need it, and writing text files in CR LF lines.
-#include "data/text_field_writer.h"
+#include "data_writing/text_field_writer.h"
 
 #include <fstream>
 
 #include "data/text_field_reader.h"
-#include "shell/failure.h"
+#include "data_writing/data_writing_error.h"
 
 namespace qv {
 
@@ -28,11 +28,11 @@ std::string textField(std::string_view value) {
   const std::string shown(value);
   if (value.find('\0') != std::string_view::npos ||
       value.find(static_cast<char>(kEndOfFileMark)) != std::string_view::npos)
-    throw DataFileFailure("a text field cannot hold a NUL or byte 26: " + shown);
+    throw DataWritingError("a text field cannot hold a NUL or byte 26: " + shown);
   if (!needsQuotes(value))
     return shown;
   if (value.find('"') != std::string_view::npos)
-    throw DataFileFailure("a quoted text field cannot hold a quote: " + shown);
+    throw DataWritingError("a quoted text field cannot hold a quote: " + shown);
   return "\"" + shown + "\"";
 }
 
@@ -52,7 +52,7 @@ void writeTextFile(const std::filesystem::path& path,
   for (const auto& values : lines) out << textLine(values);
   out.close();
   if (!out)
-    throw DataFileFailure(path.filename().string() + ": cannot be written");
+    throw DataWritingError(path.filename().string() + ": cannot be written");
 }
 
 }  // namespace qv

@@ -4,10 +4,10 @@
 #include <exception>
 #include <iostream>
 
+#include "session/session.h"
 #include "shell/command_line.h"
-#include "shell/ncurses_terminal.h"
 #include "shell/program.h"
-#include "shell/session.h"
+#include "terminal/ncurses_terminal.h"
 
 namespace {
 constexpr int kExitSoftware = 70;  // an internal error escaped

@@ -10,8 +10,8 @@
 #include "screen/cell_grid.h"
 #include "screen/key_decoder.h"
 #include "screen/terminal.h"
-#include "shell/ncurses_drawing.h"
-#include "shell/ncurses_signal_pipe.h"
+#include "terminal/ncurses_drawing.h"
+#include "terminal/signal_pipe.h"
 
 struct screen;  // ncurses' SCREEN
 

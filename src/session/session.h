@@ -7,12 +7,12 @@
 #include "data/award_file.h"
 #include "data/data_directory.h"
 #include "data/name_year_index.h"
-#include "menus/menu_table.h"
 #include "screen/text_console.h"
-#include "search/search_state.h"
-#include "viewers/leader_lines.h"
-#include "viewers/list_spec.h"
-#include "viewers/pager_state.h"
+#include "session/award_list_view.h"
+#include "session/leader_lines.h"
+#include "session/menu_table.h"
+#include "session/pager_state.h"
+#include "session/search_state.h"
 
 namespace qv {
 
@@ -41,7 +41,7 @@ struct Session {
   AwardList awards;
   MenuTable menu;
   LeaderLines leaders;
-  ListSpec listSpec;
+  AwardListView listView;
   PagerState pager;
   SearchState search;
 };

@@ -11,7 +11,7 @@ namespace qv {
 // The value as one field that reads back as exactly the value: unquoted where it can be,
 // in double quotes where it holds a comma or a line end, begins or ends with a blank or
 // TAB, or begins with a quote. A value no field can carry (a quote where quotes are needed,
-// a NUL or a byte 26) is a DataFileFailure.
+// a NUL or a byte 26) is a DataWritingError.
 std::string textField(std::string_view value);
 
 // One line of the file: the fields separated by commas, then CR LF.

@@ -1,6 +1,6 @@
 // Cells as ncurses characters: DOS colours to terminal colour pairs, code page 437 to
 // Unicode or to the line-drawing set.
-#include "shell/ncurses_drawing.h"
+#include "terminal/ncurses_drawing.h"
 
 #include <curses.h>
 #include <wchar.h>
@@ -15,19 +15,19 @@ namespace qv {
 
 namespace {
 // The terminal colour of each of the eight DOS colours (the ANSI order differs).
-constexpr short kTerminalColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
 // The colour pair of a foreground and background, made when first asked for: a screen uses
 // few of the 128 combinations, and many terminals have fewer pairs than that.
 short pairFor(TerminalAbilities& abilities, int foreground, int background) {
-  if (!abilities.brightColours)
+  if (!abilities.brightColors)
     foreground &= 7;
   short& pair = abilities.pairs[background * 16 + foreground];
   if (pair == 0 && abilities.nextPair < abilities.pairCount) {
     pair = abilities.nextPair++;
-    const short colour = static_cast<short>(kTerminalColour[foreground & 7] + (foreground & 8));
-    init_pair(pair, colour, kTerminalColour[background]);
+    const short colour = static_cast<short>(kTerminalColor[foreground & 7] + (foreground & 8));
+    init_pair(pair, colour, kTerminalColor[background]);
   }
   // Out of pairs: the first one made, never the terminal's default colours.
   return pair != 0 ? pair : 1;
@@ -35,7 +35,7 @@ short pairFor(TerminalAbilities& abilities, int foreground, int background) {
 
 attr_t attributesOf(const TerminalAbilities& abilities, const Cell& cell) {
   attr_t attributes = A_NORMAL;
-  if (cell.foreground >= 8 && !abilities.brightColours)
+  if (cell.foreground >= 8 && !abilities.brightColors)
     attributes |= A_BOLD;
   if (cell.blink)
     attributes |= A_BLINK;
@@ -123,13 +123,13 @@ void drawNarrow(TerminalAbilities& abilities, int row, int column, const Cell& c
 }
 }  // namespace
 
-TerminalAbilities setUpColours(bool unicode) {
+TerminalAbilities setUpColors(bool unicode) {
   TerminalAbilities abilities;
   abilities.unicode = unicode;
   if (!has_colors())
     return abilities;
   start_color();
-  abilities.brightColours = COLORS >= 16;
+  abilities.brightColors = COLORS >= 16;
   abilities.pairCount = std::min(COLOR_PAIRS, 32767);
   return abilities;
 }

@@ -1,9 +1,9 @@
 // Encoding award records and writing award files.
-#include "data/award_writer.h"
+#include "data_writing/award_writer.h"
 
 #include <fstream>
 
-#include "shell/failure.h"
+#include "data_writing/data_writing_error.h"
 
 namespace qv {
 
@@ -11,8 +11,8 @@ namespace {
 template <std::size_t N>
 void assignWhole(FixedText<N>& field, std::string_view text, std::string_view what) {
   if (text.size() > N)
-    throw DataFileFailure(std::string(what) + " \"" + std::string(text) + "\" is longer than " +
-                          std::to_string(N) + " characters");
+    throw DataWritingError(std::string(what) + " \"" + std::string(text) + "\" is longer than " +
+                           std::to_string(N) + " characters");
   assignFixed(field, text);
 }
 }  // namespace
@@ -50,7 +50,7 @@ void writeAwardFile(const std::filesystem::path& path, const std::vector<AwardRe
   for (const AwardRecord& record : records) out << awardRecordBytes(record);
   out.close();
   if (!out)
-    throw DataFileFailure(path.filename().string() + ": cannot be written");
+    throw DataWritingError(path.filename().string() + ": cannot be written");
 }
 
 }  // namespace qv

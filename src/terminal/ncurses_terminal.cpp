@@ -1,6 +1,6 @@
 // The real terminal: set-up and restore, the changed cells drawn, keys read from the tty
 // with poll, and signals and resizes noticed while waiting.
-#include "shell/ncurses_terminal.h"
+#include "terminal/ncurses_terminal.h"
 
 #include <curses.h>
 #include <langinfo.h>
@@ -14,7 +14,7 @@
 #include <stdexcept>
 
 #include "screen/text_console.h"
-#include "shell/ncurses_terminfo.h"
+#include "terminal/ncurses_terminfo.h"
 
 namespace qv {
 
@@ -93,7 +93,7 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       output_(fileno(output)),
       savedModes_(input_),
       curses_(input, output),
-      abilities_(setUpColours(curses_.unicode())),
+      abilities_(setUpColors(curses_.unicode())),
       decoder_(terminalKeySequences(), curses_.unicode()) {
   redraw();
 }
