@@ -8,6 +8,7 @@
 #include "bench/pty_driver.h"
 #include "data/name_year_index.h"
 #include "menus/built_in_menu.h"
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 
 namespace qv::bench {
@@ -238,7 +239,7 @@ std::string pickSearchQuery(const std::filesystem::path& dataDirectory) {
       if (entryMatches(index->entries[e], name, QueryKind::Name))
         ++matches;
     }
-    if (matches >= 1 && matches < kResultLinesPerPage)
+    if (matches >= 1 && matches < kEntriesPerPage)
       return name;
   }
   throw std::runtime_error("the index holds no name to search for");

@@ -6,13 +6,12 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 
 namespace qv {
 
 namespace {
-constexpr unsigned char kSingleRule = 196;
-
 void drawPerfectGamesHeading(TextConsole& console) {
   drawTitleBar(console, "* * * P E R F E C T   G A M E S   P I T C H E D * * *", 15);
   console.setColors(color::kBlack, color::kWhite);
@@ -26,7 +25,7 @@ void drawPerfectGamesHeading(TextConsole& console) {
   console.writeText("SCORE");
   console.writeLine();
   console.moveCursor(4, 10);
-  console.writeLine(std::string(62, static_cast<char>(kSingleRule)));
+  console.writeLine(std::string(62, kSingleRule));
 }
 
 // Items 1 to 5 of an entry at their columns, in the order 1, 3, 2, 4, 5; the sixth is
