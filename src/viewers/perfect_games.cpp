@@ -73,11 +73,9 @@ void perfectGamesEndPrompt(Session& session) {
   TextConsole& console = session.console;
   blankStatusRow(console, color::kBrightWhite, color::kRed);
   console.writeText("End of records, press any key for the menu");
-  session.state.lastKey = console.waitKey();
-  // An extended key leaves its scan code for the next waitKey; take it with its key, so
-  // that no later prompt reads half a key press as its answer.
-  if (session.state.lastKey == std::string(1, '\0'))
-    console.waitKey();
+  // The whole key, so that no later prompt reads the scan code of an extended key as its
+  // answer.
+  session.state.lastKey = console.waitWholeKey();
   // Whatever was pressed, even "Q", leads back to the menu and never to the quit question.
   session.state.lastKey.assign(1, 'N');
 }

@@ -170,13 +170,30 @@ TEST(ConsoleKeys, ExtendedKeyGivesCodeZeroThenItsScanCodeToTheNextWaitKey) {
   EXPECT_EQ(f.console.pollKey(), "");
 }
 
-TEST(ConsoleKeys, WaitKeyShowsTheScreenBeforeItWaits) {
+TEST(ConsoleKeys, WaitWholeKeyGivesBothCodesOfAnExtendedKeyAtOnce) {
   ConsoleFixture f;
-  f.terminal.queueKeys({"x"});
-  f.console.moveCursor(2, 2);
-  f.console.writeText("shown");
-  f.console.waitKey();
-  EXPECT_EQ(screenText(f.terminal.shown(), 2, 2, 5), "shown");
+  f.terminal.queueKeys({upKey(), "a"});
+  EXPECT_EQ(f.console.waitWholeKey(), upKey());
+  EXPECT_EQ(f.console.waitKey(), "a");  // nothing of the Up arrow is left behind
+}
+
+TEST(ConsoleKeys, WaitWholeKeyWaitsForAFreshKeyPastAScanCodeLeftByWaitKey) {
+  ConsoleFixture f;
+  f.terminal.queueKeys({downKey(), "k", "x"});
+  EXPECT_EQ(f.console.waitKey(), std::string(1, '\0'));
+  EXPECT_EQ(f.console.waitWholeKey(), "k");
+  EXPECT_EQ(f.console.waitKey(), "x");  // the scan code of Down was dropped
+}
+
+TEST(ConsoleKeys, BothWaitsShowTheScreenBeforeTheyWait) {
+  for (auto wait : {&TextConsole::waitKey, &TextConsole::waitWholeKey}) {
+    ConsoleFixture f;
+    f.terminal.queueKeys({"x"});
+    f.console.moveCursor(2, 2);
+    f.console.writeText("shown");
+    (f.console.*wait)();
+    EXPECT_EQ(screenText(f.terminal.shown(), 2, 2, 5), "shown");
+  }
 }
 
 TEST(ConsoleReadLine, EchoesEditsAndEndsOnEnter) {

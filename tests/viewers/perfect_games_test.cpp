@@ -82,6 +82,15 @@ TEST(PerfectGames, AnExtendedKeyIsTakenWholeSoTheNextPromptGetsItsOwnKey) {
   EXPECT_EQ(t.console.waitKey(), "n");
 }
 
+TEST(PerfectGames, AScanCodeLeftByAnEarlierPromptDoesNotDismissTheTableUnseen) {
+  TestSession t;
+  t.directory.write("X013.dat", perfectGames(1));
+  t.terminal.queueKeys({testing::downKey()});
+  t.console.waitKey();  // as the continue prompt reads it: the scan code stays behind
+  const CellGrid shown = screenAtLastWait(t, [&] { showPerfectGames(t.session); });
+  EXPECT_EQ(screenText(shown, 25, 1, 42), "End of records, press any key for the menu");
+}
+
 TEST(PerfectGames, DamagedOrMissingFileIsAFailure) {
   TestSession cutShort;
   cutShort.directory.write("X013.dat", perfectGames(2) + "1960,Nobody,Nemo,Somewhere");
