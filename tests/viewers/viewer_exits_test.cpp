@@ -68,50 +68,50 @@ TEST_P(EscFromAViewer, ReturnsToTheMenuAndLeavesItsTableAsItMust) {
   c.expectLeft(t);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Viewers, EscFromAViewer,
-    ::testing::Values(EscCase{
-                          "AwardListOnItsSecondPage",
-                          "X003.DAT",
-                          numberedAwardRecords(19, 'A'),
-                          {pageDownKey(), kEsc},
-                          [](Session& s) { showCatalogueList(s, CatalogueList::AmericanBatting); },
-                          [](const TestSession& t) {
-                            expectPagedViewerLeft(t);
-                            EXPECT_TRUE(holdsNothing(t.session.awards)) << "the list is cleared";
-                          }},
-                      EscCase{"WorldSeriesResults",
-                              "X011.dat",
-                              seriesEntries(3),
-                              {kEsc},
-                              showWorldSeriesResults,
-                              [](const TestSession& t) {
-                                expectPagedViewerLeft(t);
-                                EXPECT_TRUE(holdsNothing(t.session.awards))
-                                    << "the table is cleared";
-                              }},
-                      EscCase{"AllTimeLeaders",
-                              "X008.dat",
-                              leaderText(3),
-                              {kEsc},
-                              showAllTimeLeaders,
-                              [](const TestSession& t) {
-                                expectPagedViewerLeft(t);
-                                EXPECT_FALSE(t.session.pager.leadersStep);
-                                EXPECT_EQ(t.session.leaders.count, 3) << "the lines are kept";
-                              }},
-                      // Any key leaves the perfect games, and lastKey never says to quit.
-                      EscCase{"PerfectGames",
-                              "X013.dat",
-                              perfectGames(2),
-                              {kEsc},
-                              showPerfectGames,
-                              [](const TestSession& t) {
-                                EXPECT_EQ(t.session.state.lastKey, "N");
-                                EXPECT_EQ(t.console.foreground(), color::kBrightWhite);
-                                EXPECT_EQ(t.console.background(), color::kRed);
-                              }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const EscCase kEscCases[] = {
+    {"AwardListOnItsSecondPage",
+     "X003.DAT",
+     numberedAwardRecords(19, 'A'),
+     {pageDownKey(), kEsc},
+     [](Session& s) { showCatalogueList(s, CatalogueList::AmericanBatting); },
+     [](const TestSession& left) {
+       expectPagedViewerLeft(left);
+       EXPECT_TRUE(holdsNothing(left.session.awards)) << "the list is cleared";
+     }},
+    {"WorldSeriesResults",
+     "X011.dat",
+     seriesEntries(3),
+     {kEsc},
+     showWorldSeriesResults,
+     [](const TestSession& left) {
+       expectPagedViewerLeft(left);
+       EXPECT_TRUE(holdsNothing(left.session.awards)) << "the table is cleared";
+     }},
+    {"AllTimeLeaders",
+     "X008.dat",
+     leaderText(3),
+     {kEsc},
+     showAllTimeLeaders,
+     [](const TestSession& left) {
+       expectPagedViewerLeft(left);
+       EXPECT_FALSE(left.session.pager.leadersStep);
+       EXPECT_EQ(left.session.leaders.count, 3) << "the lines are kept";
+     }},
+    // Any key leaves the perfect games, and lastKey never says to quit.
+    {"PerfectGames",
+     "X013.dat",
+     perfectGames(2),
+     {kEsc},
+     showPerfectGames,
+     [](const TestSession& left) {
+       EXPECT_EQ(left.session.state.lastKey, "N");
+       EXPECT_EQ(left.console.foreground(), color::kBrightWhite);
+       EXPECT_EQ(left.console.background(), color::kRed);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Viewers, EscFromAViewer, ::testing::ValuesIn(kEscCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FailureCase {
   const char* name;
@@ -130,21 +130,21 @@ TEST_P(TextViewerFile, DamagedOrMissingIsADataFileFailure) {
   EXPECT_THROW(c.show(t.session), DataFileFailure);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, TextViewerFile,
-    ::testing::Values(
-        FailureCase{"WorldSeriesMoreEntriesThanAwardListHolds", "X011.dat", seriesEntries(301),
-                    showWorldSeriesResults},
-        FailureCase{"WorldSeriesEntryCutShortAtTheEnd", "X011.dat",
-                    seriesEntries(2) + "1905,WINNER,CLUB,LOSER,CLUB,4-1", showWorldSeriesResults},
-        FailureCase{"WorldSeriesMissing", "X011.dat", std::nullopt, showWorldSeriesResults},
-        FailureCase{"LeadersMoreLinesThanTheTableHolds", "X008.dat", leaderText(51),
-                    showAllTimeLeaders},
-        FailureCase{"LeadersMissing", "X008.dat", std::nullopt, showAllTimeLeaders},
-        FailureCase{"PerfectGamesEntryCutShortAtTheEnd", "X013.dat",
-                    perfectGames(2) + "1960,Nobody,Nemo,Somewhere", showPerfectGames},
-        FailureCase{"PerfectGamesMissing", "X013.dat", std::nullopt, showPerfectGames}),
-    [](const auto& info) { return std::string(info.param.name); });
+const FailureCase kFailureCases[] = {
+    {"WorldSeriesMoreEntriesThanAwardListHolds", "X011.dat", seriesEntries(301),
+     showWorldSeriesResults},
+    {"WorldSeriesEntryCutShortAtTheEnd", "X011.dat",
+     seriesEntries(2) + "1905,WINNER,CLUB,LOSER,CLUB,4-1", showWorldSeriesResults},
+    {"WorldSeriesMissing", "X011.dat", std::nullopt, showWorldSeriesResults},
+    {"LeadersMoreLinesThanTheTableHolds", "X008.dat", leaderText(51), showAllTimeLeaders},
+    {"LeadersMissing", "X008.dat", std::nullopt, showAllTimeLeaders},
+    {"PerfectGamesEntryCutShortAtTheEnd", "X013.dat",
+     perfectGames(2) + "1960,Nobody,Nemo,Somewhere", showPerfectGames},
+    {"PerfectGamesMissing", "X013.dat", std::nullopt, showPerfectGames},
+};
+
+INSTANTIATE_TEST_SUITE_P(Files, TextViewerFile, ::testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::testing
