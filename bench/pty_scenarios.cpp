@@ -7,6 +7,8 @@
 
 #include "bench/pty_driver.h"
 #include "data/name_year_index.h"
+#include "menus/built_in_menu.h"
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 
 namespace qv::bench {
@@ -14,8 +16,6 @@ namespace qv::bench {
 namespace {
 constexpr int kWhite = 7;
 constexpr int kBlue = 1;
-constexpr int kItemColumn = 27;  // the Main menu's one column of items
-constexpr int kMainMenuItems = 8;
 constexpr const char* kSpacedName = "Q U O R V A N D E L L I S T";
 
 double millisecondsBetween(Clock::time_point from, Clock::time_point to) {
@@ -53,20 +53,25 @@ bool welcomeComplete(const PtyProgram& run) {
   return run.rowContains(8, kSpacedName) && run.rowContains(25, "Press any key to continue.");
 }
 
-int mainItemRow(int item) {
-  return 5 + 2 * item;
+// Whether the bar covers all of the item's cells, or none of them.
+bool barOn(const PtyProgram& run, int item) {
+  const BuiltInMenuItem& entry = builtInMenuItem(item);
+  return run.background(entry.row, entry.column) == kWhite &&
+         run.background(entry.row, entry.column + kMenuLabelWidth - 1) == kWhite;
+}
+bool barOff(const PtyProgram& run, int item) {
+  const BuiltInMenuItem& entry = builtInMenuItem(item);
+  return run.background(entry.row, entry.column) == kBlue;
 }
 
 bool mainMenuShows(const PtyProgram& run, int highlighted, int previous) {
   return run.rowContains(5, "M A I N   M E N U") && run.rowContains(25, "Number") &&
-         run.background(mainItemRow(highlighted), kItemColumn) == kWhite &&
-         run.background(mainItemRow(highlighted), kItemColumn + 25) == kWhite &&
-         (previous == highlighted || run.background(mainItemRow(previous), kItemColumn) == kBlue);
+         barOn(run, highlighted) && (previous == highlighted || barOff(run, previous));
 }
 
 bool leagueMenuShows(const PtyProgram& run) {
   return run.rowContains(5, "NATIONAL LEAGUE") && run.rowContains(25, "Letter") &&
-         run.background(7, 14) == kWhite;
+         barOn(run, itemRangeOf(MenuLevel::League).first);
 }
 
 bool listPromptShows(const PtyProgram& run) {
@@ -100,9 +105,10 @@ void walkMenus(PtyProgram& run, const ScenarioOptions& options, bool measureIdle
   if (measureIdle) {
     figures.idleMenuMs.push_back(idleCpuMilliseconds(run, options.idle, figures.idleBytes));
   }
-  int item = 1;
+  const ItemRange mainItems = itemRangeOf(MenuLevel::Main);
+  int item = mainItems.first;
   for (int move = 0; move < options.menuMoves; ++move) {
-    const int next = item % kMainMenuItems + 1;
+    const int next = item < mainItems.last ? item + 1 : mainItems.first;
     const auto keyAt = run.pressKey(VTERM_KEY_DOWN);
     const Completion moved = expectScreen(run, options, "the highlight one item lower",
                                           [&] { return mainMenuShows(run, next, item); });
@@ -233,7 +239,7 @@ std::string pickSearchQuery(const std::filesystem::path& dataDirectory) {
       if (entryMatches(index->entries[e], name, QueryKind::Name))
         ++matches;
     }
-    if (matches >= 1 && matches < kResultLinesPerPage)
+    if (matches >= 1 && matches < kEntriesPerPage)
       return name;
   }
   throw std::runtime_error("the index holds no name to search for");

@@ -43,14 +43,15 @@ void drawWelcomeScreen(benchmark::State& state) {
 }
 BENCHMARK(drawWelcomeScreen);
 
-void drawMenuWithHighlight(benchmark::State& state, MenuLevel level, int firstItem, int lastItem) {
+void drawMenuWithHighlight(benchmark::State& state, MenuLevel level) {
   BenchSession bench("");
   Session& session = *bench.session;
   loadMenuTable(session);
+  const ItemRange items = itemRangeOf(level);
   session.state.menuLevel = level;
-  session.state.firstItem = firstItem;
-  session.state.lastItem = lastItem;
-  session.state.rememberedItem = firstItem;
+  session.state.firstItem = items.first;
+  session.state.lastItem = items.last;
+  session.state.rememberedItem = items.first;
   for (auto _ : state) {
     bench.console.clearScreen();
     drawMenuScreen(session);
@@ -58,9 +59,9 @@ void drawMenuWithHighlight(benchmark::State& state, MenuLevel level, int firstIt
     benchmark::DoNotOptimize(bench.console.grid());
   }
 }
-BENCHMARK_CAPTURE(drawMenuWithHighlight, Main, MenuLevel::Main, 1, 8);
-BENCHMARK_CAPTURE(drawMenuWithHighlight, League, MenuLevel::League, 9, 23);
-BENCHMARK_CAPTURE(drawMenuWithHighlight, Leaders, MenuLevel::Leaders, 24, 29);
+BENCHMARK_CAPTURE(drawMenuWithHighlight, Main, MenuLevel::Main);
+BENCHMARK_CAPTURE(drawMenuWithHighlight, League, MenuLevel::League);
+BENCHMARK_CAPTURE(drawMenuWithHighlight, Leaders, MenuLevel::Leaders);
 
 // Loading the list and drawing its first page; Esc at the page prompt ends it.
 void openListFirstPage(benchmark::State& state, CatalogueList list) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "session/session.h"
 
@@ -68,7 +69,7 @@ void scanAndDrawTwoThousandEntries(benchmark::State& state) {
   AwardFile masterFile = masterFileOfTwoThousandRecords();
   for (auto _ : state) {
     session->search = SearchState{kQuery, QueryKind::Name};
-    console.setScrollArea(kResultTopRow, kResultBottomRow);
+    console.setScrollArea(kListTopRow, kListBottomRow);
     scanIndex(*session, masterFile);
     benchmark::DoNotOptimize(console.grid());
   }

@@ -1,8 +1,7 @@
-// The action behind each of the 29 menu items.
+// What choosing a menu item does: its action in the built-in menu, carried out.
 #include "menus/menu_actions.h"
 
-#include <array>
-
+#include "menus/built_in_menu.h"
 #include "search/player_search.h"
 #include "session/session.h"
 #include "viewers/viewers.h"
@@ -10,56 +9,6 @@
 namespace qv {
 
 namespace {
-enum class Action {
-  WorldSeriesResults,
-  AwardList,
-  PerfectGames,
-  PlayerSearch,
-  AllTimeLeaders,
-  OpenMain,
-  OpenLeague,
-  OpenLeaders,
-  Quit,
-};
-
-struct ItemAction {
-  Action action;
-  CatalogueList list = CatalogueList::WorldSeriesMvps;  // for AwardList only
-};
-
-// Items 1 to 29 in order.
-constexpr std::array<ItemAction, 29> kItemActions = {{
-    {Action::WorldSeriesResults},
-    {Action::AwardList, CatalogueList::WorldSeriesMvps},
-    {Action::OpenLeaders},
-    {Action::PerfectGames},
-    {Action::AwardList, CatalogueList::HallOfFame},
-    {Action::OpenLeague},
-    {Action::PlayerSearch},
-    {Action::Quit},
-    {Action::AwardList, CatalogueList::NationalMvp},
-    {Action::AwardList, CatalogueList::NationalRookie},
-    {Action::AwardList, CatalogueList::NationalCyYoung},
-    {Action::AwardList, CatalogueList::NationalBatting},
-    {Action::AwardList, CatalogueList::NationalRbi},
-    {Action::AwardList, CatalogueList::NationalHomeRuns},
-    {Action::AwardList, CatalogueList::NationalEra},
-    {Action::AwardList, CatalogueList::AmericanMvp},
-    {Action::AwardList, CatalogueList::AmericanRookie},
-    {Action::AwardList, CatalogueList::AmericanCyYoung},
-    {Action::AwardList, CatalogueList::AmericanBatting},
-    {Action::AwardList, CatalogueList::AmericanRbi},
-    {Action::AwardList, CatalogueList::AmericanHomeRuns},
-    {Action::AwardList, CatalogueList::AmericanEra},
-    {Action::OpenMain},
-    {Action::AllTimeLeaders},
-    {Action::AwardList, CatalogueList::CareerHomeRuns},
-    {Action::AwardList, CatalogueList::MostRbiPerYear},
-    {Action::AwardList, CatalogueList::MostHomeRunsPerYear},
-    {Action::AwardList, CatalogueList::HighestAveragePerYear},
-    {Action::OpenMain},
-}};
-
 void switchMenu(SessionState& state, MenuLevel level) {
   state.menuLevel = level;
   state.returnToMenu = ReturnToMenu::Yes;
@@ -67,36 +16,36 @@ void switchMenu(SessionState& state, MenuLevel level) {
 }  // namespace
 
 void runItemAction(Session& session, int item) {
-  if (item < 1 || item > static_cast<int>(kItemActions.size()))
+  if (!isMenuItem(item))
     return;
-  const ItemAction& chosen = kItemActions[item - 1];
+  const ItemAction& chosen = builtInMenuItem(item).action;
   SessionState& state = session.state;
-  switch (chosen.action) {
-    case Action::WorldSeriesResults:
+  switch (chosen.kind) {
+    case MenuAction::WorldSeriesResults:
       showWorldSeriesResults(session);
       break;
-    case Action::AwardList:
+    case MenuAction::AwardList:
       showCatalogueList(session, chosen.list);
       break;
-    case Action::PerfectGames:
+    case MenuAction::PerfectGames:
       showPerfectGames(session);
       break;
-    case Action::PlayerSearch:
+    case MenuAction::PlayerSearch:
       playerSearch(session);
       break;
-    case Action::AllTimeLeaders:
+    case MenuAction::AllTimeLeaders:
       showAllTimeLeaders(session);
       break;
-    case Action::OpenMain:
+    case MenuAction::OpenMain:
       switchMenu(state, MenuLevel::Main);
       break;
-    case Action::OpenLeague:
+    case MenuAction::OpenLeague:
       switchMenu(state, MenuLevel::League);
       break;
-    case Action::OpenLeaders:
+    case MenuAction::OpenLeaders:
       switchMenu(state, MenuLevel::Leaders);
       break;
-    case Action::Quit:
+    case MenuAction::Quit:
       session.console.clearScreen();
       state.returnToMenu = ReturnToMenu::Yes;
       state.lastKey.assign(1, 'Q');  // assign(): GCC 12 mis-warns on = "Q" when optimising

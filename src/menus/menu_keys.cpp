@@ -2,8 +2,7 @@
 // keys; and what Enter does with the item under the bar.
 #include "menus/menu_keys.h"
 
-#include <span>
-
+#include "menus/built_in_menu.h"
 #include "menus/menu_actions.h"
 #include "screen/text_console.h"
 #include "session/session.h"
@@ -11,86 +10,39 @@
 namespace qv {
 
 namespace {
-// What a hot key leaves in rememberedItem before its item's action runs.
-enum class Remember { Unchanged, ItemUnderBar, GivenItem };
-
-struct HotKey {
-  char key;
-  int item;
-  Remember remember = Remember::Unchanged;
-  int rememberedItem = 0;  // for GivenItem
-};
-
-constexpr HotKey kMainHotKeys[] = {
-    {'1', 1}, {'2', 2}, {'3', 3, Remember::GivenItem, 24},
-    {'4', 4}, {'5', 5}, {'6', 6, Remember::GivenItem, 9},
-    {'7', 7}, {'8', 8},
-};
-
-// I, O and Q are no keys here: the American League column runs H, J, K, L, M, N, P.
-constexpr HotKey kLeagueHotKeys[] = {
-    {'A', 9, Remember::ItemUnderBar},  {'B', 10, Remember::ItemUnderBar},
-    {'C', 11, Remember::ItemUnderBar}, {'D', 12, Remember::ItemUnderBar},
-    {'E', 13, Remember::ItemUnderBar}, {'F', 14, Remember::ItemUnderBar},
-    {'G', 15, Remember::ItemUnderBar}, {'H', 16, Remember::ItemUnderBar},
-    {'J', 17, Remember::ItemUnderBar}, {'K', 18, Remember::ItemUnderBar},
-    {'L', 19, Remember::ItemUnderBar}, {'M', 20, Remember::ItemUnderBar},
-    {'N', 21, Remember::ItemUnderBar}, {'P', 22, Remember::ItemUnderBar},
-    {'R', 23, Remember::GivenItem, 1},
-};
-
-constexpr HotKey kLeadersHotKeys[] = {
-    {'1', 24}, {'2', 25}, {'3', 26}, {'4', 27}, {'5', 28}, {'6', 29, Remember::GivenItem, 1},
-};
-
-// rememberedItem after Enter: the item itself, except for the menu switches, which remember
-// the first item of the menu opened or the Main item that leads back to the menu left, and
-// Quit, which keeps it.
-int rememberedAfterEnter(int item, int remembered) {
-  switch (item) {
-    case 3:
-      return 24;
-    case 6:
-      return 9;
-    case 8:
-      return remembered;
-    case 23:
-      return 6;
-    case 29:
-      return 3;
-    default:
+// The item of the menu whose hot key the key is, or 0.
+int hotKeyItem(MenuLevel level, const std::string& upperKey) {
+  if (upperKey.size() != 1)
+    return 0;
+  const ItemRange range = itemRangeOf(level);
+  for (int item = range.first; item <= range.last; ++item) {
+    if (hotKeyOf(builtInMenuItem(item)) == upperKey[0])
       return item;
   }
+  return 0;
 }
 
-const HotKey* findHotKey(std::span<const HotKey> hotKeys, const std::string& upperKey) {
-  if (upperKey.size() != 1)
-    return nullptr;
-  for (const HotKey& hotKey : hotKeys) {
-    if (hotKey.key == upperKey[0])
-      return &hotKey;
-  }
-  return nullptr;
-}
-
-void runHotKey(Session& session, const HotKey& hotKey) {
-  SessionState& state = session.state;
-  switch (hotKey.remember) {
-    case Remember::Unchanged:
+void applyRemembered(SessionState& state, const Remembered& remembered) {
+  switch (remembered.rule) {
+    case Remembered::Rule::Unchanged:
       break;
-    case Remember::ItemUnderBar:
+    case Remembered::Rule::ItemUnderBar:
       state.rememberedItem = state.currentItem;
       break;
-    case Remember::GivenItem:
-      state.rememberedItem = hotKey.rememberedItem;
+    case Remembered::Rule::GivenItem:
+      state.rememberedItem = remembered.item;
       break;
   }
-  runItemAction(session, hotKey.item);
+}
+
+void runHotKey(Session& session, int item) {
+  applyRemembered(session.state, builtInMenuItem(item).onHotKey);
+  runItemAction(session, item);
 }
 
 // Polls until a pass ends with returnToMenu Yes. A poll that finds no key waits for the
 // next one, so the loop never spins while the menu waits.
-void runKeyLoop(Session& session, std::span<const HotKey> hotKeys) {
+void runKeyLoop(Session& session, MenuLevel level) {
   SessionState& state = session.state;
   do {
     state.returnToMenu = ReturnToMenu::No;
@@ -99,8 +51,8 @@ void runKeyLoop(Session& session, std::span<const HotKey> hotKeys) {
       session.console.awaitKey();
       continue;
     }
-    if (const HotKey* hotKey = findHotKey(hotKeys, upperCased(state.lastKey))) {
-      runHotKey(session, *hotKey);
+    if (const int item = hotKeyItem(level, upperCased(state.lastKey))) {
+      runHotKey(session, item);
     } else {
       decodeMenuKey(session);
     }
@@ -109,13 +61,27 @@ void runKeyLoop(Session& session, std::span<const HotKey> hotKeys) {
 }  // namespace
 
 void mainMenuKeys(Session& session) {
-  runKeyLoop(session, kMainHotKeys);
+  runKeyLoop(session, MenuLevel::Main);
 }
 void leagueMenuKeys(Session& session) {
-  runKeyLoop(session, kLeagueHotKeys);
+  runKeyLoop(session, MenuLevel::League);
 }
 void leadersMenuKeys(Session& session) {
-  runKeyLoop(session, kLeadersHotKeys);
+  runKeyLoop(session, MenuLevel::Leaders);
+}
+
+void runMenuKeys(Session& session) {
+  switch (session.state.menuLevel) {
+    case MenuLevel::Main:
+      mainMenuKeys(session);
+      break;
+    case MenuLevel::League:
+      leagueMenuKeys(session);
+      break;
+    case MenuLevel::Leaders:
+      leadersMenuKeys(session);
+      break;
+  }
 }
 
 void decodeMenuKey(Session& session) {
@@ -132,7 +98,9 @@ void decodeMenuKey(Session& session) {
 
 void dispatchMenuItem(Session& session) {
   SessionState& state = session.state;
-  state.rememberedItem = rememberedAfterEnter(state.currentItem, state.rememberedItem);
+  if (!isMenuItem(state.currentItem))
+    return;
+  applyRemembered(state, builtInMenuItem(state.currentItem).onEnter);
   runItemAction(session, state.currentItem);
 }
 

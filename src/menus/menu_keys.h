@@ -15,6 +15,8 @@ enum class MoveToken { None, Down, Up, Home, End, Right, Left };
 void mainMenuKeys(Session& session);
 void leagueMenuKeys(Session& session);
 void leadersMenuKeys(Session& session);
+// The key loop of the current menuLevel.
+void runMenuKeys(Session& session);
 
 // Enter dispatches currentItem; the six cursor keys move the bar; every other key string
 // is ignored. Works on lastKey as polled, not upper-cased.

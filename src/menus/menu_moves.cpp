@@ -2,6 +2,7 @@
 // takes the bar.
 #include <optional>
 
+#include "menus/built_in_menu.h"
 #include "menus/menu_keys.h"
 #include "menus/menu_screen.h"
 #include "screen/text_console.h"
@@ -10,14 +11,36 @@
 namespace qv {
 
 namespace {
-// League items 9-15 (the National League column) share their rows with items 16-22.
-constexpr int kFirstNationalItem = 9;
-constexpr int kLastNationalItem = 15;
-constexpr int kLeagueColumnOffset = 7;
-constexpr int kLeagueReturnItem = 23;
+// Right and Left move across the columns of a menu, and only the League menu has two: to
+// the item beside on the same row, or, leaving the return item (alone on its row) to the
+// left, to the lowest item of the left column. They are decided on the item alone, so
+// they never move on the Main and Leaders menus.
+std::optional<int> movedAcross(int current, int step) {
+  if (!isMenuItem(current))
+    return std::nullopt;
+  const BuiltInMenuItem& from = builtInMenuItem(current);
+  const ItemRange range = itemRangeOf(from.level);
+  int besideColumn = 0;  // the nearest column on the side of the step
+  for (int item = range.first; item <= range.last; ++item) {
+    const int column = builtInMenuItem(item).column;
+    if ((column - from.column) * step > 0 &&
+        (besideColumn == 0 || (column - besideColumn) * step < 0))
+      besideColumn = column;
+  }
+  std::optional<int> lowest;
+  for (int item = range.first; item <= range.last; ++item) {
+    const BuiltInMenuItem& beside = builtInMenuItem(item);
+    if (beside.column != besideColumn)
+      continue;
+    if (beside.row == from.row)
+      return item;
+    if (!lowest || beside.row > builtInMenuItem(*lowest).row)
+      lowest = item;
+  }
+  return step < 0 ? lowest : std::nullopt;
+}
 
-// The item the bar moves to, or nothing where the token allows no move. Right and Left are
-// decided on the item number alone, so they never move on the Main and Leaders menus.
+// The item the bar moves to, or nothing where the token allows no move.
 std::optional<int> movedItem(MoveToken token, int current, int first, int last) {
   switch (token) {
     case MoveToken::Down:
@@ -33,16 +56,9 @@ std::optional<int> movedItem(MoveToken token, int current, int first, int last) 
         return last;
       return std::nullopt;
     case MoveToken::Right:
-      if (current >= kFirstNationalItem && current <= kLastNationalItem)
-        return current + kLeagueColumnOffset;
-      return std::nullopt;
+      return movedAcross(current, +1);
     case MoveToken::Left:
-      if (current == kLeagueReturnItem)
-        return kLastNationalItem;
-      if (current >= kFirstNationalItem + kLeagueColumnOffset &&
-          current <= kLastNationalItem + kLeagueColumnOffset)
-        return current - kLeagueColumnOffset;
-      return std::nullopt;
+      return movedAcross(current, -1);
     case MoveToken::None:
       break;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "menus/built_in_menu.h"
 #include "screen/frame.h"
 #include "session/session.h"
 
@@ -17,7 +18,6 @@ constexpr char kUpArrow = 24;
 constexpr char kDownArrow = 25;
 constexpr char kRightArrow = 26;
 constexpr char kLeftArrow = 27;
-constexpr int kKeyPartLength = 3;  // a blank, the key character and a full stop
 constexpr double kClickFrequency = 125;
 constexpr double kClickTicks = 0.1;
 
@@ -36,9 +36,9 @@ void drawItem(Session& session, int item, const ItemColors& colors) {
   const std::string_view label = fixedView(entry.label);
   console.moveCursor(entry.row, entry.column);
   console.setColors(colors.keyForeground, colors.background);
-  console.writeText(label.substr(0, kKeyPartLength));
+  console.writeText(label.substr(0, kMenuKeyPartLength));
   console.setColors(colors.captionForeground, colors.background);
-  console.writeText(label.substr(kKeyPartLength));
+  console.writeText(label.substr(kMenuKeyPartLength));
 }
 
 void drawCaption(TextConsole& console, MenuLevel level) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "screen/screen_layout.h"
+
 namespace qv {
 
 namespace {
@@ -10,12 +12,11 @@ constexpr char kTopLeft = static_cast<char>(201);
 constexpr char kTopRight = static_cast<char>(187);
 constexpr char kBottomLeft = static_cast<char>(200);
 constexpr char kBottomRight = static_cast<char>(188);
-constexpr char kHorizontal = static_cast<char>(205);
 constexpr char kVertical = static_cast<char>(186);
 }  // namespace
 
 void drawFrame(TextConsole& console, const FrameBox& frame) {
-  const std::string rule(frame.innerWidth, kHorizontal);
+  const std::string rule(frame.innerWidth, kDoubleRule);
   console.setColors(frame.foreground, frame.background);
   console.moveCursor(frame.topRow, frame.leftColumn);
   console.writeLine(kTopLeft + rule + kTopRight);

@@ -173,6 +173,11 @@ std::string TextConsole::waitKey() {
   return keyString;
 }
 
+std::string TextConsole::waitWholeKey() {
+  pendingScanCode_ = -1;
+  return takeKeyString();
+}
+
 std::string TextConsole::readLine() {
   std::string typed;
   std::vector<CursorPosition> echoedAt;  // where each typed character was echoed

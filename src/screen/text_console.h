@@ -66,7 +66,11 @@ class TextConsole {
   void clearScrollArea();
 
   std::string pollKey();
+  // One character; of an extended key the code 0, its scan code left for the next waitKey.
   std::string waitKey();
+  // Waits for a fresh key press and returns it whole: one character, or both codes of an
+  // extended key. A scan code that waitKey left is half of a key already answered: dropped.
+  std::string waitWholeKey();
   // Blocks until a key waits, consuming nothing; key loops call it when a poll found none,
   // so that waiting costs no processor time.
   void awaitKey();

@@ -13,11 +13,6 @@ namespace qv {
 
 struct Session;
 
-// Result lines are written in the scrolling area of rows 5 to 24, 18 to a page.
-constexpr int kResultTopRow = 5;
-constexpr int kResultBottomRow = 24;
-constexpr int kResultLinesPerPage = 18;
-
 struct AwardTypeName {
   char awardCode;
   std::string_view shownAs;

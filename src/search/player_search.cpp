@@ -2,6 +2,7 @@
 #include "search/player_search.h"
 
 #include "data/award_file.h"
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "search/not_found_screen.h"
 #include "search/query_kind.h"
@@ -24,7 +25,7 @@ void runOneSearch(Session& session, AwardFile& masterFile) {
   search.linesOnPage = 0;
   search.entryNumber = 0;
   search.kind = classifyQuery(search.query);
-  console.setScrollArea(kResultTopRow, kResultBottomRow);
+  console.setScrollArea(kListTopRow, kListBottomRow);
   scanIndex(session, masterFile);
   console.resetScrollArea();
   if (search.matchCount == 0)

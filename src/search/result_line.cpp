@@ -1,6 +1,7 @@
 // One result line: the award record of a matching entry in the results table's columns.
 #include <algorithm>
 
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "session/session.h"
 
@@ -44,7 +45,7 @@ void printResultLine(Session& session, AwardFile& masterFile) {
   console.writeLine(fixedView(record.statistic));
   ++search.matchCount;
   ++search.linesOnPage;
-  if (search.linesOnPage >= kResultLinesPerPage)
+  if (search.linesOnPage >= kEntriesPerPage)
     searchPause(session);
 }
 

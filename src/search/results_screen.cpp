@@ -3,14 +3,13 @@
 
 #include <string>
 
+#include "screen/screen_layout.h"
 #include "search/search_bars.h"
 #include "session/session.h"
 
 namespace qv {
 
 namespace {
-constexpr char kSingleRule = static_cast<char>(196);
-
 struct ColumnHead {
   int column;
   const char* text;

@@ -1,5 +1,6 @@
 // The pause after every full page of result lines.
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "search/search_bars.h"
 #include "session/session.h"
@@ -24,7 +25,7 @@ void searchPause(Session& session) {
   blankStatusRow(console, color::kBlack, color::kWhite);
   writeSearchStatusLine(console, session.search.query);
   console.setColors(color::kBlack, color::kWhite);
-  console.setScrollArea(kResultTopRow, kResultBottomRow);
+  console.setScrollArea(kListTopRow, kListBottomRow);
   console.clearScrollArea();
 }
 

@@ -43,10 +43,9 @@ void dataFileFailure(TextConsole& console) {
     console.moveCursor(placed.row, placed.column);
     console.writeText(placed.text);
   }
-  // A fresh key press, whole: the scan code that an extended key pressed at an earlier
-  // prompt left for the next waitKey must not dismiss this screen before it is seen.
-  console.awaitKey();
-  console.pollKey();
+  // A fresh key press: the scan code that an extended key pressed at an earlier prompt left
+  // for the next waitKey must not dismiss this screen before it is seen.
+  console.waitWholeKey();
   // The open data file was closed as the failure unwound to here.
   console.setColors(color::kWhite, color::kBlack);
   console.clearScreen();

@@ -16,34 +16,9 @@ namespace {
 constexpr const char* kSpacedName = "Q U O R V A N D E L L I S T";
 
 void setItemRange(SessionState& state) {
-  switch (state.menuLevel) {
-    case MenuLevel::Main:
-      state.firstItem = 1;
-      state.lastItem = 8;
-      break;
-    case MenuLevel::League:
-      state.firstItem = 9;
-      state.lastItem = 23;
-      break;
-    case MenuLevel::Leaders:
-      state.firstItem = 24;
-      state.lastItem = 29;
-      break;
-  }
-}
-
-void runMenuKeys(Session& session) {
-  switch (session.state.menuLevel) {
-    case MenuLevel::Main:
-      mainMenuKeys(session);
-      break;
-    case MenuLevel::League:
-      leagueMenuKeys(session);
-      break;
-    case MenuLevel::Leaders:
-      leadersMenuKeys(session);
-      break;
-  }
+  const ItemRange range = itemRangeOf(state.menuLevel);
+  state.firstItem = range.first;
+  state.lastItem = range.last;
 }
 }  // namespace
 

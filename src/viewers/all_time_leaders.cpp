@@ -5,6 +5,7 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 #include "viewers/numbered_groups.h"
 #include "viewers/paged_entries.h"
@@ -12,8 +13,6 @@
 namespace qv {
 
 namespace {
-constexpr int kLeadersPageSize = 13;
-
 // Line count + 1 is printed blank, also when it lies past the last line of the table.
 const FixedText<kLeaderLineWidth>& leaderLineOrBlank(const LeaderLines& leaders, int index) {
   static const FixedText<kLeaderLineWidth> kBlankLine{};
@@ -41,7 +40,7 @@ void showAllTimeLeaders(Session& session) {
 
   session.pager.leadersStep = true;
   PagedEntries entries;
-  entries.pageSize = kLeadersPageSize;
+  entries.pageSize = kLeaderLinesPerPage;
   entries.marker = EndMarkerPlacement::BelowLastEntry;
   entries.printEntry = [&session](int index, int row) {
     session.console.moveCursor(row, 2);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 #include "viewers/award_rows.h"
 #include "viewers/paged_entries.h"
@@ -13,7 +14,6 @@ namespace qv {
 
 namespace {
 constexpr int kTitleColumn = 17;
-constexpr unsigned char kDoubleRule = 205;
 constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
 void printAwardRow(TextConsole& console, const AwardListView& list, const AwardRow& entry,
@@ -42,7 +42,7 @@ void drawListHeading(TextConsole& console, const AwardListView& list) {
   console.moveCursor(3, 1);
   console.writeText(list.header);
   console.moveCursor(4, 1);
-  console.writeText(std::string(kScreenColumns, static_cast<char>(kDoubleRule)));
+  console.writeText(std::string(kScreenColumns, kDoubleRule));
 }
 }  // namespace
 

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 
 namespace qv {
 
 namespace {
-constexpr int kFullPage = 18;
-constexpr int kLeadersPage = 13;
-
 void drawPromptRow(TextConsole& console) {
   blankStatusRow(console, color::kBrightWhite, color::kRed);
   const auto piece = [&console](int foreground, const char* text) {
@@ -29,7 +27,7 @@ void drawPromptRow(TextConsole& console) {
 void acceptPage(Session& session) {
   session.state.returnToMenu = ReturnToMenu::Ok;
   session.pager.pageLines = 0;
-  session.pager.row = 5;
+  session.pager.row = kListTopRow;
 }
 
 // PgUp is refused exactly while the first page is on screen, whatever the page size.
@@ -39,7 +37,7 @@ void answerPageUp(Session& session) {
     session.console.errorTone();
     return;
   }
-  pager.index -= pager.pageLines + (pager.leadersStep ? kLeadersPage : kFullPage);
+  pager.index -= pager.pageLines + (pager.leadersStep ? kLeaderLinesPerPage : kEntriesPerPage);
   acceptPage(session);
 }
 
@@ -78,7 +76,7 @@ void pagePrompt(Session& session) {
     }
     answerKey(session);
   } while (session.state.returnToMenu == ReturnToMenu::No);
-  console.setScrollArea(5, 24);
+  console.setScrollArea(kListTopRow, kListBottomRow);
   console.clearScrollArea();
 }
 

@@ -26,8 +26,8 @@ void pageThroughEntries(Session& session, const PagedEntries& entries) {
   PagerState& pager = session.pager;
   pager.index = 0;
   pager.pageLines = 0;
-  pager.row = 5;
-  session.console.setScrollArea(5, 24);
+  pager.row = kListTopRow;
+  session.console.setScrollArea(kListTopRow, kListBottomRow);
   while (true) {
     ++pager.index;
     entries.printEntry(pager.index, pager.row);

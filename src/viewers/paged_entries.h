@@ -1,8 +1,10 @@
-// The entry loop the paged viewers share: one entry per row of rows 5 to 24, the page
+// The entry loop the paged viewers share: one entry per row of the list area, the page
 // prompt after every full page and after the blank entry past the last.
 #pragma once
 
 #include <functional>
+
+#include "screen/screen_layout.h"
 
 namespace qv {
 
@@ -15,12 +17,12 @@ enum class EndMarkerPlacement {
 };
 
 struct PagedEntries {
-  int pageSize = 18;
+  int pageSize = kEntriesPerPage;
   EndMarkerPlacement marker = EndMarkerPlacement::OverEntryPastLast;
   std::function<void(int index, int row)> printEntry;  // index may be count + 1
 };
 
-// Runs entries 1 to the pager's count + 1 from row 5 with the pager's count set by the
+// Runs entries 1 to the pager's count + 1 from the area's top row with the pager's count set by the
 // caller, until Esc at the page prompt; then the whole screen is the scrolling area again.
 void pageThroughEntries(Session& session, const PagedEntries& entries);
 

@@ -6,13 +6,12 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 
 namespace qv {
 
 namespace {
-constexpr unsigned char kSingleRule = 196;
-
 void drawPerfectGamesHeading(TextConsole& console) {
   drawTitleBar(console, "* * * P E R F E C T   G A M E S   P I T C H E D * * *", 15);
   console.setColors(color::kBlack, color::kWhite);
@@ -26,7 +25,7 @@ void drawPerfectGamesHeading(TextConsole& console) {
   console.writeText("SCORE");
   console.writeLine();
   console.moveCursor(4, 10);
-  console.writeLine(std::string(62, static_cast<char>(kSingleRule)));
+  console.writeLine(std::string(62, kSingleRule));
 }
 
 // Items 1 to 5 of an entry at their columns, in the order 1, 3, 2, 4, 5; the sixth is
@@ -74,11 +73,9 @@ void perfectGamesEndPrompt(Session& session) {
   TextConsole& console = session.console;
   blankStatusRow(console, color::kBrightWhite, color::kRed);
   console.writeText("End of records, press any key for the menu");
-  session.state.lastKey = console.waitKey();
-  // An extended key leaves its scan code for the next waitKey; take it with its key, so
-  // that no later prompt reads half a key press as its answer.
-  if (session.state.lastKey == std::string(1, '\0'))
-    console.waitKey();
+  // The whole key, so that no later prompt reads the scan code of an extended key as its
+  // answer.
+  session.state.lastKey = console.waitWholeKey();
   // Whatever was pressed, even "Q", leads back to the menu and never to the quit question.
   session.state.lastKey.assign(1, 'N');
 }

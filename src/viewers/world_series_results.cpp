@@ -5,6 +5,7 @@
 
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
+#include "screen/screen_layout.h"
 #include "session/session.h"
 #include "viewers/award_rows.h"
 #include "viewers/numbered_groups.h"
@@ -13,8 +14,6 @@
 namespace qv {
 
 namespace {
-constexpr unsigned char kSingleRule = 196;
-
 template <std::size_t N>
 void readInto(TextFieldReader& reader, FixedText<N>& column) {
   assignFixed(column, readField(reader, N));
@@ -43,7 +42,7 @@ void drawResultsHeading(TextConsole& console) {
   console.moveCursor(3, 64);
   console.writeText("WIN-LOSS");
   console.moveCursor(4, 8);
-  console.writeText(std::string(65, static_cast<char>(kSingleRule)));
+  console.writeText(std::string(65, kSingleRule));
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "e2e/program_run.h"
 #include "e2e/sample_data.h"
+#include "menus/built_in_menu.h"
 #include "support/golden.h"
 
 namespace qv::testing {
@@ -16,9 +17,10 @@ constexpr std::string_view kEntryLabel = "Enter last name or year: ";
 constexpr std::string_view kPauseText = "Press Esc to quit viewing, any other key to continue...";
 constexpr std::string_view kAgainText = "Search for another player/year (Y/N) ?";
 
-// The caption of Main item n is highlighted when it is red on white.
+// The caption of a Main item is highlighted when it is red on white.
 bool highlighted(const ProgramRun& run, int item) {
-  const TerminalCell caption = run.cell(7 + 2 * (item - 1), 30);
+  const BuiltInMenuItem& entry = builtInMenuItem(item);
+  const TerminalCell caption = run.cell(entry.row, entry.column + kMenuKeyPartLength);
   return caption.foreground == 4 && caption.background == 7;
 }
 

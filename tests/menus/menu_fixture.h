@@ -12,23 +12,6 @@
 
 namespace qv::testing {
 
-struct ItemRange {
-  int first;
-  int last;
-};
-
-inline ItemRange itemRangeOf(MenuLevel level) {
-  switch (level) {
-    case MenuLevel::League:
-      return {9, 23};
-    case MenuLevel::Leaders:
-      return {24, 29};
-    case MenuLevel::Main:
-      break;
-  }
-  return {1, 8};
-}
-
 // The menu of `level` with the bar on `item`, drawn as a pass of the main loop draws it.
 inline void showMenu(TestSession& t, MenuLevel level, int item) {
   loadMenuTable(t.session);

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "menus/menu_fixture.h"
 #include "shell/program.h"
 #include "support/screen_dump.h"
@@ -113,11 +111,8 @@ TEST_P(IgnoredKey, ChangesNothingAndMakesNoSound) {
   const CellGrid before = t.console.grid();
   const SessionState stateBefore = t.session.state;
   t.terminal.queueKeys({c.key});
-  const std::function<void(Session&)> keyLoop = c.level == MenuLevel::Main     ? mainMenuKeys
-                                                : c.level == MenuLevel::League ? leagueMenuKeys
-                                                                               : leadersMenuKeys;
 
-  EXPECT_THROW(keyLoop(t.session), ScriptEnded);  // still polling after the key
+  EXPECT_THROW(runMenuKeys(t.session), ScriptEnded);  // still polling after the key
 
   EXPECT_EQ(t.terminal.waits().back(), before);
   EXPECT_TRUE(t.terminal.sounds.empty());
@@ -247,25 +242,13 @@ std::vector<ItemCase> itemCases() {
   };
 }
 
-MenuLevel levelOf(int item) {
-  if (item <= 8)
-    return MenuLevel::Main;
-  return item <= 23 ? MenuLevel::League : MenuLevel::Leaders;
-}
-
 // The screen a key shows first: the viewer waiting at its prompt, or the menu just left
 // when the key switched menus (the key loop returned).
 CellGrid screenAfterKey(TestSession& t, int item, const std::string& keyString) {
-  const MenuLevel level = levelOf(item);
-  showMenu(t, level, item);
+  showMenu(t, builtInMenuItem(item).level, item);
   t.terminal.queueKeys({keyString});
   try {
-    if (level == MenuLevel::Main)
-      mainMenuKeys(t.session);
-    if (level == MenuLevel::League)
-      leagueMenuKeys(t.session);
-    if (level == MenuLevel::Leaders)
-      leadersMenuKeys(t.session);
+    runMenuKeys(t.session);
   } catch (const ScriptEnded&) {
     return t.terminal.waits().back();
   }

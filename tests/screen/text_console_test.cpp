@@ -170,13 +170,30 @@ TEST(ConsoleKeys, ExtendedKeyGivesCodeZeroThenItsScanCodeToTheNextWaitKey) {
   EXPECT_EQ(f.console.pollKey(), "");
 }
 
-TEST(ConsoleKeys, WaitKeyShowsTheScreenBeforeItWaits) {
+TEST(ConsoleKeys, WaitWholeKeyGivesBothCodesOfAnExtendedKeyAtOnce) {
   ConsoleFixture f;
-  f.terminal.queueKeys({"x"});
-  f.console.moveCursor(2, 2);
-  f.console.writeText("shown");
-  f.console.waitKey();
-  EXPECT_EQ(screenText(f.terminal.shown(), 2, 2, 5), "shown");
+  f.terminal.queueKeys({upKey(), "a"});
+  EXPECT_EQ(f.console.waitWholeKey(), upKey());
+  EXPECT_EQ(f.console.waitKey(), "a");  // nothing of the Up arrow is left behind
+}
+
+TEST(ConsoleKeys, WaitWholeKeyWaitsForAFreshKeyPastAScanCodeLeftByWaitKey) {
+  ConsoleFixture f;
+  f.terminal.queueKeys({downKey(), "k", "x"});
+  EXPECT_EQ(f.console.waitKey(), std::string(1, '\0'));
+  EXPECT_EQ(f.console.waitWholeKey(), "k");
+  EXPECT_EQ(f.console.waitKey(), "x");  // the scan code of Down was dropped
+}
+
+TEST(ConsoleKeys, BothWaitsShowTheScreenBeforeTheyWait) {
+  for (auto wait : {&TextConsole::waitKey, &TextConsole::waitWholeKey}) {
+    ConsoleFixture f;
+    f.terminal.queueKeys({"x"});
+    f.console.moveCursor(2, 2);
+    f.console.writeText("shown");
+    (f.console.*wait)();
+    EXPECT_EQ(screenText(f.terminal.shown(), 2, 2, 5), "shown");
+  }
 }
 
 TEST(ConsoleReadLine, EchoesEditsAndEndsOnEnter) {
@@ -212,12 +229,33 @@ TEST(ConsolePause, WaitsItsTicksAndLeavesAKeyUnread) {
   EXPECT_EQ(f.console.pollKey(), "k");
 }
 
-TEST(ConsoleSounds, ToneAndBeepReachTheTerminal) {
+struct SoundCase {
+  const char* name;
+  std::function<void(TextConsole&)> sound;
+  Sound received;
+};
+
+class ConsoleSound : public ::testing::TestWithParam<SoundCase> {};
+
+// Each sound reaches the terminal once, as it is to be heard, in the middle of a drawing
+// without showing the half-drawn screen.
+TEST_P(ConsoleSound, ReachesTheTerminalAtOnceWithoutShowingTheScreen) {
   ConsoleFixture f;
-  f.console.tone(200, 2);
-  f.console.beep();
-  EXPECT_EQ(f.terminal.sounds, (std::vector<Sound>{errorTone(), bellSound()}));
+  f.console.writeText("half drawn");
+  GetParam().sound(f.console);
+  EXPECT_EQ(f.terminal.sounds, std::vector<Sound>{GetParam().received});
+  EXPECT_TRUE(f.terminal.presented().empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sounds, ConsoleSound,
+    ::testing::Values(
+        SoundCase{"ErrorToneIs200HzForTwoTicks", [](TextConsole& c) { c.errorTone(); },
+                  Sound{Sound::Kind::Tone, 200, 2}},
+        SoundCase{"ToneKeepsAFractionOfATick", [](TextConsole& c) { c.tone(125, 0.1); },
+                  Sound{Sound::Kind::Tone, 125, 0.1}},
+        SoundCase{"BeepIsTheBell", [](TextConsole& c) { c.beep(); }, Sound{Sound::Kind::Bell}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace qv::testing

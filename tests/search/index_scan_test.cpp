@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screen/screen_layout.h"
 #include "search/search_fixture.h"
 #include "support/screen_dump.h"
 
@@ -54,10 +55,10 @@ TEST_P(ScanIndex, PrintsTheMatchingEntriesInIndexOrder) {
   EXPECT_EQ(shownEntryNumbers(t.console.grid(), printed), c.printed);
   for (int line = 0; line < printed; ++line) {
     if (c.printed[line] == 0) {
-      EXPECT_EQ(screenRow(t.console.grid(), kResultTopRow + line), std::string(80, ' '));
+      EXPECT_EQ(screenRow(t.console.grid(), kListTopRow + line), std::string(80, ' '));
     }
   }
-  EXPECT_EQ(screenRow(t.console.grid(), kResultTopRow + printed), std::string(80, ' '));
+  EXPECT_EQ(screenRow(t.console.grid(), kListTopRow + printed), std::string(80, ' '));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "data/award_file.h"
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "search/query_kind.h"
 #include "search/results_screen.h"
@@ -58,7 +59,7 @@ std::vector<MasterAward> numberedAwards(int count, const std::string& year) {
 
 std::vector<int> shownEntryNumbers(const CellGrid& grid, int lines) {
   std::vector<int> numbers;
-  for (int row = kResultTopRow; row < kResultTopRow + lines; ++row) {
+  for (int row = kListTopRow; row < kListTopRow + lines; ++row) {
     const std::string statistic = trimmed(screenText(grid, row, 70, 5));
     numbers.push_back(statistic.empty() ? 0 : std::stoi(statistic));
   }
@@ -69,7 +70,7 @@ void runScan(TestSession& t, const std::string& query) {
   SearchState& search = t.session.search;
   search = SearchState{query, classifyQuery(query)};
   drawResultsScreen(t.session);
-  t.console.setScrollArea(kResultTopRow, kResultBottomRow);
+  t.console.setScrollArea(kListTopRow, kListBottomRow);
   AwardFile masterFile = openAwardFile(t.session.data, "X009.dat");
   scanIndex(t.session, masterFile);
 }

@@ -1,6 +1,7 @@
 // The pause after every 18 result lines, driven through the whole search.
 #include <gtest/gtest.h>
 
+#include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "search/player_search.h"
 #include "search/search_fixture.h"
@@ -43,7 +44,7 @@ TEST_P(SearchPause, PagesEighteenLinesAtATime) {
   EXPECT_EQ(screenText(againPrompt, 25, 1, 38), "Search for another player/year (Y/N) ?");
   const int shown = static_cast<int>(c.shownAtAgainPrompt.size());
   EXPECT_EQ(shownEntryNumbers(againPrompt, shown), c.shownAtAgainPrompt);
-  for (int row = kResultTopRow + shown; row <= 24; ++row) {
+  for (int row = kListTopRow + shown; row <= kListBottomRow; ++row) {
     EXPECT_EQ(screenRow(againPrompt, row), std::string(80, ' ')) << "row " << row;
   }
 }

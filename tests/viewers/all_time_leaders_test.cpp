@@ -6,16 +6,17 @@
 
 #include <string>
 
-#include "data/data_file_failure.h"
 #include "session/session.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
+#include "viewers/viewer_text_files.h"
 
 namespace qv {
 namespace {
 
 using testing::expectScreen;
+using testing::leaderText;
 using testing::pageDownKey;
 using testing::pageUpKey;
 using testing::screenAtLastWait;
@@ -23,19 +24,7 @@ using testing::screenRow;
 using testing::screenText;
 using testing::TestSession;
 
-const std::string kEsc(1, key::kEsc);
 const std::string kMarker = "          End of Records          ";
-
-// Lines in quotes, so that they keep their leading blanks and commas.
-std::string leaderText(int lines) {
-  std::string text;
-  for (int k = 1; k <= lines; ++k) {
-    const std::string number = std::to_string(k / 10) + std::to_string(k % 10);
-    text += "\"  " + number + ". HOME RUNS, CAREER   PLAYER " + number + "   " +
-            std::to_string(700 - k) + "\"\r\n";
-  }
-  return text;
-}
 
 CellGrid leadersScreen(TestSession& t, int lines, std::initializer_list<std::string> keys = {}) {
   t.directory.write("X008.dat", leaderText(lines));
@@ -88,29 +77,12 @@ TEST(AllTimeLeaders, ShowsTheFirst78CharactersOfALine) {
   EXPECT_EQ(screenText(screen, 5, 1, 1), " ");
 }
 
-TEST(AllTimeLeaders, HoldsFiftyLinesAndFailsOnMore) {
+TEST(AllTimeLeaders, HoldsFiftyLines) {
   TestSession t;
   const CellGrid lastPage = leadersScreen(t, 50, {pageDownKey(), pageDownKey(), pageDownKey()});
   EXPECT_EQ(screenText(lastPage, 15, 4, 3), "50.");
   EXPECT_EQ(screenText(lastPage, 16, 23, 34), kMarker);
   EXPECT_EQ(screenRow(lastPage, 17), std::string(80, ' ')) << "line 51 lies past the table";
-
-  TestSession tooMany;
-  tooMany.directory.write("X008.dat", leaderText(51));
-  EXPECT_THROW(showAllTimeLeaders(tooMany.session), DataFileFailure);
-  TestSession missing;
-  EXPECT_THROW(showAllTimeLeaders(missing.session), DataFileFailure);
-}
-
-TEST(AllTimeLeaders, EscReturnsToTheMenuWithTheStepCleared) {
-  TestSession t;
-  t.directory.write("X008.dat", leaderText(3));
-  t.terminal.queueKeys({kEsc});
-  showAllTimeLeaders(t.session);
-  EXPECT_EQ(t.session.state.returnToMenu, ReturnToMenu::Yes);
-  EXPECT_FALSE(t.session.pager.leadersStep);
-  EXPECT_EQ(t.session.leaders.count, 3);
-  EXPECT_EQ(t.console.scrollBottom(), 25);
 }
 
 }  // namespace

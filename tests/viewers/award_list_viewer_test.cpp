@@ -61,23 +61,6 @@ TEST(AwardListViewer, PgUpOnTheLastPageShowsTheFirstPageAgain) {
   EXPECT_EQ(testing::dumpScreen(again), testing::dumpScreen(firstPage));
 }
 
-TEST(AwardListViewer, EscClearsTheListAndReturnsToTheMenu) {
-  TestSession t;
-  t.directory.write("X003.DAT", numberedAwardRecords(19, 'A'));
-  t.terminal.queueKeys({pageDownKey(), kEsc});
-  showCatalogueList(t.session, CatalogueList::AmericanBatting);
-
-  EXPECT_EQ(t.session.state.returnToMenu, ReturnToMenu::Yes);
-  EXPECT_EQ(t.session.state.lastKey, kEsc);
-  for (int row = 1; row <= 20; ++row) {
-    EXPECT_EQ(fixedView(t.session.awards.rows[row].lastName), std::string(12, '\0'));
-  }
-  EXPECT_EQ(t.console.scrollTop(), 1);
-  EXPECT_EQ(t.console.scrollBottom(), 25);
-  for (int row = 5; row <= 24; ++row)
-    EXPECT_EQ(testing::screenRow(t.console.grid(), row), std::string(80, ' '));
-}
-
 // The World Series MVP list keeps "N" as its second letter only while it is shown.
 TEST(AwardListViewer, BattingChampionsAreTheSameBeforeAndAfterTheWorldSeriesMvps) {
   TestSession t;

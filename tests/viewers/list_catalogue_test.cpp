@@ -118,8 +118,9 @@ TEST(ListCatalogue, EveryListShowsItsFileUnderItsFilter) {
 
     const std::string title = c.title;
     EXPECT_EQ(screenRow(screen, 1), blankPadded(std::string(16, ' ') + title, 80));
-    EXPECT_EQ(std::string(c.header).size(), c.headerLength);
-    EXPECT_EQ(screenRow(screen, 3), blankPadded(c.header, 80));
+    const std::string headerRow = screenRow(screen, 3);
+    EXPECT_EQ(headerRow, blankPadded(c.header, 80));
+    EXPECT_EQ(headerRow.find_last_not_of(' ') + 1, c.headerLength) << "where the header ends";
     // Every field of the first entry at its full width from its own column.
     const bool worldSeriesMvp = c.list == CatalogueList::WorldSeriesMvps;
     const std::string fields[5] = {

@@ -6,31 +6,21 @@
 
 #include <string>
 
-#include "data/data_file_failure.h"
 #include "session/session.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
+#include "viewers/viewer_text_files.h"
 
 namespace qv {
 namespace {
 
 using testing::expectScreen;
+using testing::perfectGames;
 using testing::screenAtLastWait;
 using testing::screenRow;
 using testing::screenText;
 using testing::TestSession;
-
-// Year, last name, first name, clubs, score and a sixth item that is never shown.
-std::string perfectGames(int count) {
-  std::string text;
-  for (int k = 1; k <= count; ++k) {
-    const std::string number = std::to_string(k / 10) + std::to_string(k % 10);
-    text += std::to_string(1900 + k) + ",Pitcher" + number + ",First" + number +
-            ",Home club vs Visitors,\"1-0\",HIDDEN\r\n";
-  }
-  return text;
-}
 
 CellGrid perfectGamesScreen(TestSession& t, const std::string& fileText) {
   t.directory.write("X013.dat", fileText);
@@ -59,8 +49,9 @@ TEST(PerfectGames, AnEmptyFileShowsTheFrameOfTheTableOnly) {
   EXPECT_EQ(screenText(screen, 25, 1, 42), "End of records, press any key for the menu");
 }
 
+// Esc among the leaving keys of all the viewers: viewer_exits_test.cpp.
 TEST(PerfectGames, AnyKeyReturnsToTheMenuWithoutAskingToQuit) {
-  for (const std::string& key : {std::string("Q"), std::string("q"), std::string(1, '\x1b')}) {
+  for (const std::string& key : {std::string("Q"), std::string("q")}) {
     TestSession t;
     t.directory.write("X013.dat", perfectGames(2));
     t.terminal.queueKeys({key});
@@ -82,12 +73,13 @@ TEST(PerfectGames, AnExtendedKeyIsTakenWholeSoTheNextPromptGetsItsOwnKey) {
   EXPECT_EQ(t.console.waitKey(), "n");
 }
 
-TEST(PerfectGames, DamagedOrMissingFileIsAFailure) {
-  TestSession cutShort;
-  cutShort.directory.write("X013.dat", perfectGames(2) + "1960,Nobody,Nemo,Somewhere");
-  EXPECT_THROW(showPerfectGames(cutShort.session), DataFileFailure);
-  TestSession missing;
-  EXPECT_THROW(showPerfectGames(missing.session), DataFileFailure);
+TEST(PerfectGames, AScanCodeLeftByAnEarlierPromptDoesNotDismissTheTableUnseen) {
+  TestSession t;
+  t.directory.write("X013.dat", perfectGames(1));
+  t.terminal.queueKeys({testing::downKey()});
+  t.console.waitKey();  // as the continue prompt reads it: the scan code stays behind
+  const CellGrid shown = screenAtLastWait(t, [&] { showPerfectGames(t.session); });
+  EXPECT_EQ(screenText(shown, 25, 1, 42), "End of records, press any key for the menu");
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 
 #include <string>
 
-#include "data/data_file_failure.h"
 #include "session/session.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
+#include "viewers/viewer_text_files.h"
 
 namespace qv {
 namespace {
@@ -18,20 +18,8 @@ using testing::expectScreen;
 using testing::pageDownKey;
 using testing::screenAtLastWait;
 using testing::screenText;
+using testing::seriesEntries;
 using testing::TestSession;
-
-const std::string kEsc(1, key::kEsc);
-
-// Entries for the years 1903 on, each on its own line; the seventh field is never shown.
-std::string seriesEntries(int count) {
-  std::string text;
-  for (int k = 0; k < count; ++k) {
-    const std::string year = std::to_string(1903 + k);
-    text += year + ",WINNER" + year + ",CLUB,LOSER" + year + ",CLUB,4-" + std::to_string(k % 4) +
-            ",HIDDEN\r\n";
-  }
-  return text;
-}
 
 CellGrid resultsScreen(const std::string& fileText, std::initializer_list<std::string> keys = {}) {
   TestSession t;
@@ -76,34 +64,6 @@ TEST(WorldSeriesResults, HoldsThreeHundredEntriesAndPrintsTheBlankEntryPastTheTa
   EXPECT_EQ(screenText(lastPage, 16, 8, 4), "2202");
   EXPECT_EQ(screenText(lastPage, 17, 1, 80),
             std::string(22, ' ') + "          End of Records          " + std::string(24, ' '));
-}
-
-TEST(WorldSeriesResults, DamagedFilesAreFailures) {
-  const struct {
-    const char* what;
-    std::string text;
-  } cases[] = {
-      {"more entries than AwardList holds", seriesEntries(301)},
-      {"an entry cut short at the end", seriesEntries(2) + "1905,WINNER,CLUB,LOSER,CLUB,4-1"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    TestSession t;
-    t.directory.write("X011.dat", c.text);
-    EXPECT_THROW(showWorldSeriesResults(t.session), DataFileFailure);
-  }
-  TestSession missing;
-  EXPECT_THROW(showWorldSeriesResults(missing.session), DataFileFailure);
-}
-
-TEST(WorldSeriesResults, EscClearsTheTableAndReturnsToTheMenu) {
-  TestSession t;
-  t.directory.write("X011.dat", seriesEntries(3));
-  t.terminal.queueKeys({kEsc});
-  showWorldSeriesResults(t.session);
-  EXPECT_EQ(t.session.state.returnToMenu, ReturnToMenu::Yes);
-  EXPECT_EQ(fixedView(t.session.awards.rows[1].statistic), std::string(5, '\0'));
-  EXPECT_EQ(t.console.scrollBottom(), 25);
 }
 
 }  // namespace
