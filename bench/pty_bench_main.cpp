@@ -102,9 +102,9 @@ int main(int argc, char** argv) {
     const double idleScale = 10000.0 / static_cast<double>(settings.scenario.idle.count());
     std::cout << "Machine: " << qv::bench::machineDescription() << "\n"
               << "Medians of " << settings.runs << " runs (" << settings.scenario.menuMoves
-              << " menu moves each; idle periods of " << settings.scenario.idle.count() / 1000.0
-              << " s in " << std::min(settings.idleRuns, settings.runs)
-              << " runs); 80x25 pseudo-terminal, "
+              << " menu moves each; idle periods of "
+              << static_cast<double>(settings.scenario.idle.count()) / 1000.0 << " s in "
+              << std::min(settings.idleRuns, settings.runs) << " runs); 80x25 pseudo-terminal, "
               << "TERM=xterm-256color, UTF-8; search query \"" << settings.subject.searchQuery
               << "\".\n\n"
               << qv::bench::formatTable(qv::bench::tableRows(program, floor, idleScale)) << "\n"

@@ -32,7 +32,8 @@ struct SessionState {
 };
 
 struct Session {
-  Session(TextConsole& console, DataDirectory data) : console(console), data(std::move(data)) {}
+  Session(TextConsole& shownOn, DataDirectory dataFiles)
+      : console(shownOn), data(std::move(dataFiles)) {}
 
   TextConsole& console;
   DataDirectory data;

@@ -101,8 +101,8 @@ TEST_P(InterruptedE2e, EndsWithItsStatusAndTheTerminalRestored) {
 
 INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
                          ::testing::Values(Place::Menu, Place::List, Place::SearchPrompt),
-                         [](const ::testing::TestParamInfo<Place>& info) {
-                           switch (info.param) {
+                         [](const ::testing::TestParamInfo<Place>& testCase) {
+                           switch (testCase.param) {
                              case Place::Menu:
                                return "AtAMenu";
                              case Place::List:

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                      2,
                      2},
         RememberCase{"QuitKeyDeclined", {"3", endKey(), kEnter, "8", "N"}, MenuLevel::Main, 3, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct IgnoredCase {
   const char* name;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IgnoredCase{"LeadersNine", MenuLevel::Leaders, 26, "9"},
                       IgnoredCase{"LeadersPgUp", MenuLevel::Leaders, 26, pageUpKey()},
                       IgnoredCase{"LeadersEsc", MenuLevel::Leaders, 26, kEscKey}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(MenuKeyLoop, WaitsForAKeyInsteadOfPollingWhenNoneIsPressed) {
   TestSession t;
@@ -181,7 +181,7 @@ TEST_P(QuitRequest, ClearsTheScreenAndLeavesQForTheQuitConfirmation) {
 INSTANTIATE_TEST_SUITE_P(Keys, QuitRequest,
                          ::testing::Values(QuitCase{"Eight", {"8"}},
                                            QuitCase{"EnterOnEight", {endKey(), kEnterKey}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(QuitRequest, ReachesTheConfirmationAndNBringsBackMain) {
   TestSession t;

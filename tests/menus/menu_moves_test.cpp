@@ -87,8 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{kLeaders, End, 29, 29}, MoveCase{kLeaders, End, 24, 29},
         MoveCase{kLeaders, Right, 24, 24}, MoveCase{kLeaders, Right, 29, 29},
         MoveCase{kLeaders, Left, 24, 24}, MoveCase{kLeaders, Left, 29, 29}),
-    [](const auto& info) {
-      const MoveCase& c = info.param;
+    [](const auto& testCase) {
+      const MoveCase& c = testCase.param;
       return std::to_string(static_cast<int>(c.level)) + "_" + tokenName(c.token) + "_" +
              std::to_string(c.from);
     });

@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuScreenCase{"menus_leaders_24", MenuLevel::Leaders, 24},
                       MenuScreenCase{"menus_leaders_26", MenuLevel::Leaders, 26},
                       MenuScreenCase{"menus_leaders_29", MenuLevel::Leaders, 29}),
-    [](const auto& info) { return std::string(info.param.golden); });
+    [](const auto& testCase) { return std::string(testCase.param.golden); });
 
 TEST(MenuTable, HoldsTheEndMarkerAtPosition30AndNothingBeyond) {
   TestSession t;

@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {{7, "      kept"}},
                                   {7, 11}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ConsoleColors, WritesAndClearsInTheCurrentColorsWithBlink) {
   ConsoleFixture f;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
         SoundCase{"ToneKeepsAFractionOfATick", [](TextConsole& c) { c.tone(125, 0.1); },
                   Sound{Sound::Kind::Tone, 125, 0.1}},
         SoundCase{"BeepIsTheBell", [](TextConsole& c) { c.beep(); }, Sound{Sound::Kind::Bell}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace qv::testing

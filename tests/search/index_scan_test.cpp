@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"NoSuchName", Fixture::Names, "ZZ", {}},
         ScanCase{"EmptyQueryListsEveryEntry", Fixture::Names, "", {1, 2, 3, 4, 5, 6, 7, 8, 9}},
         ScanCase{"RecordPastTheEndPrintsBlankCells", Fixture::RecordsMissing, "", {1, 2, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(ScanIndex, EmptyIndexPrintsNothing) {
   TestSession t;

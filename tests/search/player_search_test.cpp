@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AgainCase{"EscAndEnterThenN", {kEscKey, kEnterKey, "N"}, "N", 2},
                       // code 0, then the scan code: the bell twice
                       AgainCase{"CursorKeyThenY", {upKey(), "Y"}, "Y", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PlayerSearch, SecondSearchStartsFromAFreshPromptWithCountersAtZero) {
   TestSession t;

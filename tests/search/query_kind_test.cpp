@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(Queries, ClassifyQuery,
                                            KindCase{"ZeroThenHighByte", "0\xE9", QueryKind::Year},
                                            KindCase{"HighByte", "\xE9", QueryKind::Name},
                                            KindCase{"NineThenHighByte", "9\xE9", QueryKind::Name}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace qv::testing

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
         PauseCase{"CursorKeyAnswersTheNextPauseToo", 40, {downKey()}, 40, 0, 3, range(37, 40)},
         // The scan ends first: the again-prompt refuses the scan code with the bell.
         PauseCase{"CursorKeyScanCodeReachesTheAgainPrompt", 20, {downKey()}, 20, 1, 3, {19, 20}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace qv::testing

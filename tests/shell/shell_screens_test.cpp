@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuitCase{"EnterAndEscThenY", {"\r", "\x1b", "Y"}, true, 2},
                       // code 0, then the scan code: two tones
                       QuitCase{"CursorKeyThenY", {upKey(), "y"}, true, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(QuitConfirmation, Screen) {
   TestSession t;

@@ -111,7 +111,7 @@ const EscCase kEscCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Viewers, EscFromAViewer, ::testing::ValuesIn(kEscCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct FailureCase {
   const char* name;
@@ -144,7 +144,7 @@ const FailureCase kFailureCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, TextViewerFile, ::testing::ValuesIn(kFailureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 }  // namespace qv::testing
