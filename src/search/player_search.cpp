@@ -2,6 +2,7 @@
 #include "search/player_search.h"
 
 #include "data/award_file.h"
+#include "data/data_files.h"
 #include "search/index_scan.h"
 #include "search/not_found_screen.h"
 #include "search/query_kind.h"
@@ -12,8 +13,6 @@
 namespace qv {
 
 namespace {
-constexpr const char* kMasterAwardFile = "X009.dat";
-
 // One query from the prompt to the end of its listing (or the not-found screen).
 void runOneSearch(Session& session, AwardFile& masterFile) {
   TextConsole& console = session.console;
@@ -34,7 +33,7 @@ void runOneSearch(Session& session, AwardFile& masterFile) {
 
 void playerSearch(Session& session) {
   // Open across every query of this call; closed on N, or as a failure unwinds.
-  AwardFile masterFile = openAwardFile(session.data, kMasterAwardFile);
+  AwardFile masterFile = openAwardFile(session.data, data_file::kMasterAwards.opened);
   checkRecordCount(masterFile);
   do {
     runOneSearch(session, masterFile);
