@@ -9,6 +9,7 @@
 
 #include "data/award_file.h"
 #include "data/name_year_index.h"
+#include "support/award_records.h"
 
 namespace qv {
 namespace {
@@ -60,8 +61,8 @@ void loadAwardListOfThreeHundredRecords(benchmark::State& state) {
   BenchDirectory directory("awards");
   std::string file;
   for (int k = 0; k < kAwardListCapacity; ++k) {
-    file += std::to_string(1901 + k % 60) + padded("PLAYER" + std::to_string(k), 12) +
-            padded("FIRST", 10) + (k % 2 ? 'A' : 'N') + padded("TEAM", 8) + 'M' + padded(".300", 5);
+    file += testing::awardRecord(std::to_string(1901 + k % 60), "PLAYER" + std::to_string(k),
+                                 "FIRST", k % 2 ? 'A' : 'N', "TEAM", 'M', ".300");
   }
   directory.write("X004.DAT", file);
   auto list = std::make_unique<AwardList>();

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "screen/cp437.h"
+
 extern char** environ;
 
 namespace qv::bench {
@@ -23,24 +25,6 @@ constexpr int kColumns = 80;
 
 // The DOS colour of each of the eight ANSI colours (ANSI 1 is red, DOS 4).
 constexpr int kDosOfAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-void appendUtf8(std::string& out, std::uint32_t point) {
-  if (point < 0x80) {
-    out += static_cast<char>(point);
-  } else if (point < 0x800) {
-    out += static_cast<char>(0xc0 | (point >> 6));
-    out += static_cast<char>(0x80 | (point & 0x3f));
-  } else if (point < 0x10000) {
-    out += static_cast<char>(0xe0 | (point >> 12));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (point & 0x3f));
-  } else {
-    out += static_cast<char>(0xf0 | (point >> 18));
-    out += static_cast<char>(0x80 | ((point >> 12) & 0x3f));
-    out += static_cast<char>(0x80 | ((point >> 6) & 0x3f));
-    out += static_cast<char>(0x80 | (point & 0x3f));
-  }
-}
 
 // The parent's environment with the terminal type and locale every run is measured under.
 std::vector<std::string> measuredEnvironment() {
@@ -198,7 +182,7 @@ std::string PtyProgram::text(int row, int column, int length) const {
       continue;
     }
     for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) {
-      appendUtf8(result, cell.chars[i]);
+      result += utf8Encoded(cell.chars[i]);
     }
   }
   return result;

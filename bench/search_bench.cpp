@@ -9,6 +9,7 @@
 #include "screen/screen_layout.h"
 #include "search/index_scan.h"
 #include "session/session.h"
+#include "support/award_records.h"
 
 namespace qv {
 namespace {
@@ -33,11 +34,12 @@ void fillIndex(NameYearIndex& index) {
   }
 }
 
-// "X009.dat" with one record per index entry, in an anonymous temporary file.
+// A master award file with one record per index entry, in an anonymous temporary file.
 AwardFile masterFileOfTwoThousandRecords() {
   AwardFile file(std::tmpfile());
   for (int k = 1; k <= kIndexCapacity; ++k) {
-    std::string record = std::to_string(1901 + k % 60) + "SMITH       JOHN      AYANKEES M.300 ";
+    const std::string record = testing::awardRecord(std::to_string(1901 + k % 60), "SMITH", "JOHN",
+                                                    'A', "YANKEES", 'M', ".300");
     std::fwrite(record.data(), 1, kAwardRecordLength, file.handle());
   }
   std::fflush(file.handle());

@@ -6,34 +6,32 @@
 #include <string_view>
 
 #include "data/data_directory.h"
+#include "data/data_files.h"
 #include "data/fixed_text.h"
 
 namespace qv {
 
 // One award as stored in an award file: 41 bytes of code page 437 text, no separators.
 struct AwardRecord {
-  FixedText<4> year{};
-  FixedText<12> lastName{};
-  FixedText<10> firstName{};
+  FixedText<kYearWidth> year{};
+  FixedText<kLastNameWidth> lastName{};
+  FixedText<kFirstNameWidth> firstName{};
   FixedText<1> leagueCode{};
-  FixedText<8> team{};
+  FixedText<kTeamWidth> team{};
   FixedText<1> awardCode{};
-  FixedText<5> statistic{};
+  FixedText<kStatisticWidth> statistic{};
 };
-static_assert(sizeof(AwardRecord) == 41, "an award record is 41 bytes on disk");
-
-constexpr int kAwardRecordLength = 41;
-constexpr int kAwardListCapacity = 300;
+static_assert(sizeof(AwardRecord) == kAwardRecordLength, "an award record is as long on disk");
 
 // One row of AwardList: the seven columns the viewers print.
 struct AwardRow {
-  FixedText<4> year{};
-  FixedText<12> lastName{};
-  FixedText<10> firstName{};
-  FixedText<8> league{};
-  FixedText<8> team{};
-  FixedText<5> award{};
-  FixedText<5> statistic{};
+  FixedText<kYearWidth> year{};
+  FixedText<kLastNameWidth> lastName{};
+  FixedText<kFirstNameWidth> firstName{};
+  FixedText<kLeagueColumnWidth> league{};
+  FixedText<kTeamWidth> team{};
+  FixedText<kAwardColumnWidth> award{};
+  FixedText<kStatisticWidth> statistic{};
 };
 
 // Rows 1 to `count` hold the list being shown; row 0 is never used.

@@ -1,5 +1,7 @@
-// Loading the name/year index "ball.IDX".
+// Loading the name/year index.
 #include "data/name_year_index.h"
+
+#include <string>
 
 #include "data/data_file_failure.h"
 
@@ -10,7 +12,8 @@ void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index) {
   while (!atEnd(reader)) {
     // A silently shortened index would make the search miss awards: the file is damaged.
     if (entryNumber > kIndexCapacity)
-      throw DataFileFailure("ball.IDX: more than 2000 entries");
+      throw DataFileFailure(std::string(data_file::kNameYearIndex.opened) + ": more than " +
+                            std::to_string(kIndexCapacity) + " entries");
     IndexEntry& entry = index.entries[entryNumber];
     assignFixed(entry.year, readField(reader, entry.year.size()));
     assignFixed(entry.lastName, readField(reader, entry.lastName.size()));
@@ -20,7 +23,7 @@ void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index) {
 }
 
 void loadNameYearIndex(const DataDirectory& directory, NameYearIndex& index) {
-  TextFieldReader reader = openTextFile(directory, "ball.IDX");
+  TextFieldReader reader = openTextFile(directory, data_file::kNameYearIndex.opened);
   readNameYearIndex(reader, index);
   closeTextFile(reader);
 }

@@ -4,19 +4,18 @@
 #include <array>
 
 #include "data/data_directory.h"
+#include "data/data_files.h"
 #include "data/fixed_text.h"
 #include "data/text_field_reader.h"
 
 namespace qv {
 
-constexpr int kIndexCapacity = 2000;
-
 struct IndexEntry {
-  FixedText<4> year{};
-  FixedText<12> lastName{};
+  FixedText<kYearWidth> year{};
+  FixedText<kLastNameWidth> lastName{};
 };
 
-// Entries 1 to entryCount; entry k describes record k of "X009.dat".
+// Entries 1 to entryCount; entry k describes record k of the master award file.
 struct NameYearIndex {
   std::array<IndexEntry, kIndexCapacity + 1> entries{};
   int entryCount = 0;
@@ -25,7 +24,8 @@ struct NameYearIndex {
 // Reads the entries of an index file from `reader` until its end.
 void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index);
 
-// Reads "ball.IDX". More than 2000 entries is a DataFileFailure (a damaged file).
+// Reads the index file. More entries than the index holds is a DataFileFailure (a damaged
+// file).
 void loadNameYearIndex(const DataDirectory& directory, NameYearIndex& index);
 
 }  // namespace qv

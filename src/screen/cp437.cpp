@@ -1,7 +1,9 @@
-// Code page 437 as Unicode: the glyph each of the 256 codes shows as.
+// Code page 437 as Unicode: the glyph each of the 256 codes shows as, and UTF-8.
 #include "screen/cp437.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace qv {
 
@@ -31,10 +33,26 @@ constexpr std::array<char32_t, 256> kCp437 = {
     0x2261, 0x00B1, 0x2265, 0x2264, 0x2320, 0x2321, 0x00F7, 0x2248, 0x00B0, 0x2219, 0x00B7, 0x221A,
     0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
+
+// Codes 1-255 ordered by glyph, the lower code first where two show alike (a blank is
+// code 32, never code 0).
+constexpr auto kCodesByGlyph = [] {
+  std::array<std::pair<char32_t, unsigned char>, 255> codes{};
+  for (std::size_t code = 1; code < kCp437.size(); ++code)
+    codes[code - 1] = {kCp437[code], static_cast<unsigned char>(code)};
+  std::sort(codes.begin(), codes.end());
+  return codes;
+}();
 }  // namespace
 
 char32_t cp437ToUnicode(unsigned char code) {
   return kCp437[code];
+}
+
+unsigned char cp437CodeOf(char32_t glyph) {
+  const auto found = std::lower_bound(kCodesByGlyph.begin(), kCodesByGlyph.end(),
+                                      std::pair<char32_t, unsigned char>{glyph, 0});
+  return found != kCodesByGlyph.end() && found->first == glyph ? found->second : 0;
 }
 
 std::string utf8Encoded(char32_t c) {
@@ -44,8 +62,13 @@ std::string utf8Encoded(char32_t c) {
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
@@ -56,6 +79,48 @@ std::string cp437ToUtf8(std::string_view text) {
   std::string out;
   for (char c : text) out += utf8Encoded(cp437ToUnicode(static_cast<unsigned char>(c)));
   return out;
+}
+
+std::size_t utf8SequenceLength(unsigned char lead) {
+  if (lead < 0x80)
+    return 1;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    return 2;
+  if (lead >= 0xE0 && lead <= 0xEF)
+    return 3;
+  if (lead >= 0xF0 && lead <= 0xF4)
+    return 4;
+  return 0;
+}
+
+bool isUtf8Continuation(unsigned char byte) {
+  return (byte & 0xC0) == 0x80;
+}
+
+char32_t utf8CodePoint(std::string_view sequence) {
+  const auto lead = static_cast<unsigned char>(sequence[0]);
+  if (sequence.size() == 1)
+    return lead;
+  char32_t c = lead & (0xFF >> (sequence.size() + 1));
+  for (std::size_t i = 1; i < sequence.size(); ++i)
+    c = (c << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3F);
+  return c;
+}
+
+std::optional<std::u32string> utf8Decoded(std::string_view utf8) {
+  std::u32string points;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(utf8[i]));
+    if (length == 0 || i + length > utf8.size())
+      return std::nullopt;
+    const std::string_view sequence = utf8.substr(i, length);
+    if (!std::all_of(sequence.begin() + 1, sequence.end(),
+                     [](char c) { return isUtf8Continuation(static_cast<unsigned char>(c)); }))
+      return std::nullopt;
+    points += utf8CodePoint(sequence);
+    i += length;
+  }
+  return points;
 }
 
 }  // namespace qv

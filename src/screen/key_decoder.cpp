@@ -146,26 +146,6 @@ std::string ss3Key(char finalByte) {
   }
 }
 
-// Code page 437 code of a character above ASCII, 0 when the code page lacks it.
-unsigned char cp437CodeOf(char32_t c) {
-  for (int code = 128; code < 256; ++code) {
-    if (cp437ToUnicode(static_cast<unsigned char>(code)) == c) {
-      return static_cast<unsigned char>(code);
-    }
-  }
-  return 0;
-}
-
-// The length of the UTF-8 sequence that `lead` begins, 0 for a byte no sequence begins with.
-std::size_t utf8Length(unsigned char lead) {
-  if (lead >= 0xc2 && lead <= 0xdf)
-    return 2;
-  if (lead >= 0xe0 && lead <= 0xef)
-    return 3;
-  if (lead >= 0xf0 && lead <= 0xf4)
-    return 4;
-  return 0;
-}
 }  // namespace
 
 KeyDecoder::KeyDecoder(std::vector<KeySequence> terminalKeys, bool utf8Input)
@@ -290,12 +270,13 @@ KeyDecoder::Decoded KeyDecoder::decodeEscape(bool timedOut) const {
 }
 
 KeyDecoder::Decoded KeyDecoder::decodeUtf8(bool timedOut) const {
-  const std::size_t length = utf8Length(static_cast<unsigned char>(pending_[0]));
+  // Called for a byte above ASCII only, so a length of 1 never comes back.
+  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(pending_[0]));
   if (length == 0)
     return swallowed(1);
   std::size_t have = 1;
   while (have < length && have < pending_.size() &&
-         (static_cast<unsigned char>(pending_[have]) & 0xc0) == 0x80) {
+         isUtf8Continuation(static_cast<unsigned char>(pending_[have]))) {
     ++have;
   }
   if (have < length) {
@@ -303,12 +284,11 @@ KeyDecoder::Decoded KeyDecoder::decodeUtf8(bool timedOut) const {
       return incomplete();
     return swallowed(have);
   }
-  char32_t c = static_cast<unsigned char>(pending_[0]) & (0xff >> (length + 1));
-  for (std::size_t i = 1; i < length; ++i) {
-    c = (c << 6) | (static_cast<unsigned char>(pending_[i]) & 0x3f);
-  }
-  const unsigned char code = cp437CodeOf(c);
-  if (code == 0)
+  // Only the upper half of the code page arrives this way: ASCII comes as itself, and the
+  // pictures of the control codes are no keys.
+  const unsigned char code =
+      cp437CodeOf(utf8CodePoint(std::string_view(pending_).substr(0, length)));
+  if (code < 0x80)
     return swallowed(length);
   return keyOf(length, std::string(1, static_cast<char>(code)));
 }

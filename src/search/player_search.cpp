@@ -3,6 +3,7 @@
 
 #include "data/award_file.h"
 #include "screen/screen_layout.h"
+#include "data/data_files.h"
 #include "search/index_scan.h"
 #include "search/not_found_screen.h"
 #include "search/query_kind.h"
@@ -13,8 +14,6 @@
 namespace qv {
 
 namespace {
-constexpr const char* kMasterAwardFile = "X009.dat";
-
 // One query from the prompt to the end of its listing (or the not-found screen).
 void runOneSearch(Session& session, AwardFile& masterFile) {
   TextConsole& console = session.console;
@@ -35,7 +34,7 @@ void runOneSearch(Session& session, AwardFile& masterFile) {
 
 void playerSearch(Session& session) {
   // Open across every query of this call; closed on N, or as a failure unwinds.
-  AwardFile masterFile = openAwardFile(session.data, kMasterAwardFile);
+  AwardFile masterFile = openAwardFile(session.data, data_file::kMasterAwards.opened);
   checkRecordCount(masterFile);
   do {
     runOneSearch(session, masterFile);

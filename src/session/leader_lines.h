@@ -3,12 +3,10 @@
 
 #include <array>
 
+#include "data/data_files.h"
 #include "data/fixed_text.h"
 
 namespace qv {
-
-constexpr int kLeaderLinesCapacity = 50;
-constexpr int kLeaderLineWidth = 78;
 
 // Lines 1 to count; line 0 is never used. Created with zero bytes and never cleared.
 struct LeaderLines {

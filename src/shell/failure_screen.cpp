@@ -1,6 +1,7 @@
 // The failure screen: a white panel listing the sixteen data files the program needs.
 #include "shell/failure_screen.h"
 
+#include "data/data_files.h"
 #include "screen/frame.h"
 
 namespace qv {
@@ -17,17 +18,18 @@ constexpr PlacedText kFailureTexts[] = {
     {6, 19, "missing. Copy files again from your program"},
     {7, 19, "disc. The following data files must reside"},
     {8, 19, "in the same directory as this program."},
-    {10, 27, "X001.DAT           X010.DAT"},
-    {11, 27, "X002.DAT           X011.DAT"},
-    {12, 27, "X003.DAT           X012.DAT"},
-    {13, 27, "X004.DAT           X013.DAT"},
-    {14, 27, "X005.DAT           X014.DAT"},
-    {15, 27, "X006.DAT           X015.DAT"},
-    {16, 27, "X007.DAT           BAll.IDX"},
-    {17, 27, "X008.DAT"},
-    {18, 27, "X009.DAT"},
     {20, 19, "Press any key to exit this program."},
 };
+
+// The sixteen files in two columns from row 10: the first nine, the other seven beside.
+void writeDataFileList(TextConsole& console) {
+  constexpr std::size_t kFirstColumnLength = 9;
+  for (std::size_t i = 0; i < kDataFiles.size(); ++i) {
+    const bool firstColumn = i < kFirstColumnLength;
+    console.moveCursor(10 + static_cast<int>(i % kFirstColumnLength), firstColumn ? 27 : 46);
+    console.writeText(kDataFiles[i].listed);
+  }
+}
 }  // namespace
 
 void dataFileFailure(TextConsole& console) {
@@ -39,6 +41,7 @@ void dataFileFailure(TextConsole& console) {
   console.beep();
   drawFrame(console, {color::kBlack, color::kWhite, 4, 21, 15, 50, 67});
   console.setColors(color::kBlack, color::kWhite);
+  writeDataFileList(console);
   for (const PlacedText& placed : kFailureTexts) {
     console.moveCursor(placed.row, placed.column);
     console.writeText(placed.text);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/data_files.h"
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
 #include "screen/screen_layout.h"
@@ -23,10 +24,11 @@ const FixedText<kLeaderLineWidth>& leaderLineOrBlank(const LeaderLines& leaders,
 }  // namespace
 
 void loadLeaderLines(const DataDirectory& directory, LeaderLines& leaders) {
-  leaders.count = loadNumberedGroups(
-      directory, "X008.dat", kLeaderLinesCapacity, [&leaders](TextFieldReader& reader, int number) {
-        assignFixed(leaders.lines[number], readField(reader, kLeaderLineWidth));
-      });
+  leaders.count =
+      loadNumberedGroups(directory, data_file::kAllTimeLeaders.opened, kLeaderLinesCapacity,
+                         [&leaders](TextFieldReader& reader, int number) {
+                           assignFixed(leaders.lines[number], readField(reader, kLeaderLineWidth));
+                         });
 }
 
 void showAllTimeLeaders(Session& session) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "data/award_file.h"
@@ -16,10 +17,17 @@ struct CatalogueEntry {
   std::string_view header;
   FilterField filterField;
   char filterLetter;
-  ListLayout layout;  // WorldSeriesMvp also keeps the records of the second letter "N"
+  ListLayout layout;  // WorldSeriesMvp also keeps the records of a second letter
   std::array<int, 5> columns;
 };
 
+// The lists of CatalogueList, numbered from 0.
+constexpr std::size_t kCatalogueSize = 20;
+
 const CatalogueEntry& catalogueEntry(CatalogueList list);
+
+// The letter a list keeps besides its filter letter: "N" for the World Series MVPs, whose
+// one list shows both leagues; empty for every other list.
+std::string_view secondFilterLetterOf(const CatalogueEntry& entry);
 
 }  // namespace qv

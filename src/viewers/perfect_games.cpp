@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "data/data_files.h"
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
 #include "screen/screen_layout.h"
@@ -55,7 +56,7 @@ void writeFootnotes(TextConsole& console) {
 void showPerfectGames(Session& session) {
   TextConsole& console = session.console;
   console.setColors(color::kBlack, color::kWhite);
-  TextFieldReader reader = openTextFile(session.data, "X013.dat");
+  TextFieldReader reader = openTextFile(session.data, data_file::kPerfectGames.opened);
   console.clearScreen();
   drawPerfectGamesHeading(console);
   while (!atEnd(reader)) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "data/data_files.h"
 #include "data/text_field_reader.h"
 #include "screen/frame.h"
 #include "screen/screen_layout.h"
@@ -47,17 +48,18 @@ void drawResultsHeading(TextConsole& console) {
 }  // namespace
 
 void loadWorldSeriesResults(const DataDirectory& directory, AwardList& list) {
-  list.count = loadNumberedGroups(directory, "X011.dat", kAwardListCapacity,
-                                  [&list](TextFieldReader& reader, int number) {
-                                    AwardRow& row = list.rows[number];
-                                    readInto(reader, row.year);
-                                    readInto(reader, row.lastName);
-                                    readInto(reader, row.firstName);
-                                    readInto(reader, row.league);
-                                    readInto(reader, row.team);
-                                    readInto(reader, row.award);
-                                    readInto(reader, row.statistic);
-                                  });
+  list.count =
+      loadNumberedGroups(directory, data_file::kWorldSeriesResults.opened, kWorldSeriesCapacity,
+                         [&list](TextFieldReader& reader, int number) {
+                           AwardRow& row = list.rows[number];
+                           readInto(reader, row.year);
+                           readInto(reader, row.lastName);
+                           readInto(reader, row.firstName);
+                           readInto(reader, row.league);
+                           readInto(reader, row.team);
+                           readInto(reader, row.award);
+                           readInto(reader, row.statistic);
+                         });
 }
 
 void showWorldSeriesResults(Session& session) {

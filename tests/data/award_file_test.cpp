@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/data_file_failure.h"
+#include "support/award_records.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -17,16 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string padded(std::string text, std::size_t width) {
-  text.resize(width, ' ');
-  return text;
-}
-
-// One 41-byte record as it lies in an award file.
+// A record whose first name and team do not matter to the test.
 std::string awardRecord(const std::string& year, const std::string& lastName, char league,
                         char award, const std::string& statistic = "") {
-  return padded(year, 4) + padded(lastName, 12) + padded("FIRST", 10) + league + padded("TEAM", 8) +
-         award + padded(statistic, 5);
+  return testing::awardRecord(year, lastName, "FIRST", league, "TEAM", award, statistic);
 }
 
 std::vector<std::string> lastNamesOf(const AwardList& list) {

@@ -8,7 +8,7 @@
 #include <iterator>
 
 #include "e2e/program_run.h"
-#include "e2e/sample_data.h"
+#include "support/sample_data.h"
 
 namespace qv::testing {
 namespace {

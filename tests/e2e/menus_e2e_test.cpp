@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "e2e/program_run.h"
-#include "e2e/sample_data.h"
 #include "support/golden.h"
+#include "support/sample_data.h"
 
 namespace qv::testing {
 namespace {

@@ -14,7 +14,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -44,32 +43,12 @@ std::uint8_t gridColor(int dos) {
   return dos < 0 ? kNotADosColor : static_cast<std::uint8_t>(dos);
 }
 
-// The code page 437 code that shows as `glyph`; a blank shows code 32.
-std::uint8_t cp437CodeOf(char32_t glyph) {
-  static const std::map<char32_t, std::uint8_t> codes = [] {
-    std::map<char32_t, std::uint8_t> byGlyph;
-    for (int code = 255; code >= 1; --code) {
-      byGlyph[cp437ToUnicode(static_cast<unsigned char>(code))] = static_cast<std::uint8_t>(code);
-    }
-    return byGlyph;
-  }();
-  const auto found = codes.find(glyph);
-  return found == codes.end() ? std::uint8_t{'?'} : found->second;
-}
-
-std::vector<char32_t> codePointsOf(std::string_view utf8) {
-  std::vector<char32_t> points;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
-    const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
-    char32_t point = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3f);
-    }
-    points.push_back(point);
-    i += length;
-  }
-  return points;
+// The characters of a text the test wrote, or the terminal holds: UTF-8 by construction.
+std::u32string codePointsOf(std::string_view utf8) {
+  std::optional<std::u32string> points = utf8Decoded(utf8);
+  if (!points)
+    throw std::invalid_argument("not UTF-8: " + std::string(utf8));
+  return *points;
 }
 
 std::vector<std::string> childEnvironment(const RunOptions& options) {
@@ -323,7 +302,8 @@ CellGrid ProgramRun::grid() const {
     for (int column = 1; column <= std::min(columns_, kScreenColumns); ++column) {
       const TerminalCell shown = cell(row, column);
       Cell& target = grid.at(row, column);
-      target.code = cp437CodeOf(codePointsOf(shown.glyph).front());
+      const unsigned char code = cp437CodeOf(codePointsOf(shown.glyph).front());
+      target.code = code != 0 ? code : '?';
       int foreground = shown.foreground;
       if (shown.bold && foreground >= 0 && foreground < 8)
         foreground += 8;

@@ -4,7 +4,7 @@
 // Use in a tests/e2e/<feature>_e2e_test.cpp (every such file joins the e2e_tests binary):
 //
 //   #include "e2e/program_run.h"
-//   #include "e2e/sample_data.h"
+//   #include "support/sample_data.h"
 //   #include "support/golden.h"
 //
 //   TEST(MyFeatureE2e, OpensTheList) {

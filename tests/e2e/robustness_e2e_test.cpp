@@ -9,9 +9,9 @@
 #include <sstream>
 
 #include "e2e/program_run.h"
-#include "e2e/sample_data.h"
 #include "screen/cp437.h"
 #include "support/golden.h"
+#include "support/sample_data.h"
 
 namespace qv::testing {
 namespace {

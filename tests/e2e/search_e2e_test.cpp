@@ -5,9 +5,10 @@
 #include <string>
 
 #include "e2e/program_run.h"
-#include "e2e/sample_data.h"
 #include "menus/built_in_menu.h"
+#include "support/award_records.h"
 #include "support/golden.h"
+#include "support/sample_data.h"
 
 namespace qv::testing {
 namespace {

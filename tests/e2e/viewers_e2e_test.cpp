@@ -5,7 +5,8 @@
 #include <string>
 
 #include "e2e/program_run.h"
-#include "e2e/sample_data.h"
+#include "support/award_records.h"
+#include "support/sample_data.h"
 
 namespace qv::testing {
 namespace {

@@ -5,24 +5,24 @@
 
 #include "data/award_file.h"
 #include "screen/screen_layout.h"
+#include "data/data_files.h"
 #include "search/index_scan.h"
 #include "search/query_kind.h"
 #include "search/results_screen.h"
+#include "support/award_records.h"
 #include "support/screen_dump.h"
 
 namespace qv::testing {
 
 namespace {
-std::string fitted(const std::string& text, std::size_t width) {
-  std::string field = text.substr(0, width);
-  field.resize(width, ' ');
-  return field;
+// The one-letter code of a text; an empty text is a blank code.
+char codeOf(const std::string& text) {
+  return text.empty() ? ' ' : text.front();
 }
 
 std::string recordBytes(const MasterAward& award) {
-  return fitted(award.year, 4) + fitted(award.lastName, 12) + fitted(award.firstName, 10) +
-         fitted(award.league, 1) + fitted(award.team, 8) + fitted(award.award, 1) +
-         fitted(award.statistic, 5);
+  return awardRecord(award.year, award.lastName, award.firstName, codeOf(award.league), award.team,
+                     codeOf(award.award), award.statistic);
 }
 
 std::string trimmed(std::string text) {
@@ -39,7 +39,7 @@ void installMasterAwards(TestSession& t, const std::vector<MasterAward>& awards)
     bytes += recordBytes(award);
     addIndexEntry(t, award.year, award.lastName);
   }
-  t.directory.write("X009.dat", bytes);
+  t.directory.write(std::string(data_file::kMasterAwards.opened), bytes);
 }
 
 void addIndexEntry(TestSession& t, const std::string& year, const std::string& lastName) {
@@ -71,7 +71,7 @@ void runScan(TestSession& t, const std::string& query) {
   search = SearchState{query, classifyQuery(query)};
   drawResultsScreen(t.session);
   t.console.setScrollArea(kListTopRow, kListBottomRow);
-  AwardFile masterFile = openAwardFile(t.session.data, "X009.dat");
+  AwardFile masterFile = openAwardFile(t.session.data, data_file::kMasterAwards.opened);
   scanIndex(t.session, masterFile);
 }
 

@@ -15,10 +15,12 @@
 #include "data/award_file.h"
 #include "data/name_year_index.h"
 #include "data/text_field_reader.h"
+#include "data_writing/award_writer.h"
 #include "make_data_files/bundled_files.h"
 #include "make_data_files/cp437_encoding.h"
 #include "make_data_files/data_file_maker.h"
 #include "support/test_session.h"
+#include "viewers/list_catalogue.h"
 
 namespace qv::tools {
 namespace {
@@ -98,33 +100,24 @@ TEST(BundledData, EveryAwardFileHoldsItsTableWholeAndPrintable) {
 }
 
 TEST(BundledData, EachListLoadsWithinTheCapacityOfAwardList) {
-  struct Load {
-    std::string_view fileName;
-    FilterField field;
-    char letter;
-  };
-  const Load loads[] = {
-      {"X001.DAT", FilterField::League, 'A'},    {"X001.DAT", FilterField::League, 'N'},
-      {"X002.DAT", FilterField::League, 'A'},    {"X002.DAT", FilterField::League, 'N'},
-      {"X003.DAT", FilterField::League, 'A'},    {"X003.DAT", FilterField::League, 'N'},
-      {"X004.DAT", FilterField::League, 'A'},    {"X004.DAT", FilterField::League, 'N'},
-      {"X005.DAT", FilterField::League, 'A'},    {"X005.DAT", FilterField::League, 'N'},
-      {"x006.dat", FilterField::League, ' '},    {"X007.dat", FilterField::League, ' '},
-      {"X010.DAT", FilterField::League, 'A'},    {"X010.DAT", FilterField::League, 'N'},
-      {"X012.dat", FilterField::League, 'A'},    {"X014.DAT", FilterField::League, 'A'},
-      {"X014.DAT", FilterField::League, 'N'},    {"X015.DAT", FilterField::AwardCode, 'B'},
-      {"X015.DAT", FilterField::AwardCode, 'H'}, {"X015.DAT", FilterField::AwardCode, 'I'},
-  };
-  for (const Load& load : loads) {
-    SCOPED_TRACE(std::string(load.fileName) + " " + load.letter);
-    AwardList list;
-    loadAwardList(kBundled, load.fileName, load.field, load.letter, "", list);
-    EXPECT_GT(list.count, 0);
+  for (std::size_t list = 0; list < kCatalogueSize; ++list) {
+    const CatalogueEntry& entry = catalogueEntry(static_cast<CatalogueList>(list));
+    const std::string_view secondLetter = secondFilterLetterOf(entry);
+    SCOPED_TRACE(std::string(entry.fileName) + " " + entry.filterLetter +
+                 std::string(secondLetter));
+    AwardList shown;
+    loadAwardList(kBundled, entry.fileName, entry.filterField, entry.filterLetter, secondLetter,
+                  shown);
+    EXPECT_GT(shown.count, 0);
+    if (secondLetter.empty())
+      continue;
+    // Both letters together show every record of the file, and each has records of its own.
+    EXPECT_EQ(static_cast<std::size_t>(shown.count), recordsOf(entry.fileName).size());
+    AwardList ofSecondLetter;
+    loadAwardList(kBundled, entry.fileName, entry.filterField, secondLetter[0], "", ofSecondLetter);
+    EXPECT_GT(ofSecondLetter.count, 0);
+    EXPECT_LT(ofSecondLetter.count, shown.count);
   }
-  // The two World Series MVP filters together hold every record of the file.
-  AwardList both;
-  loadAwardList(kBundled, "X012.dat", FilterField::League, 'A', "N", both);
-  EXPECT_EQ(static_cast<std::size_t>(both.count), recordsOf("X012.DAT").size());
 }
 
 TEST(BundledData, TheMasterFileHoldsEveryAwardByYearAndTheIndexIsParallelToIt) {
@@ -159,6 +152,36 @@ TEST(BundledData, TheMasterFileHoldsEveryAwardByYearAndTheIndexIsParallelToIt) {
   }
 }
 
+// Awards of one year stand in the master file as the maker puts them: the files in the
+// order of kAwardFiles, each file's records in the order of its table.
+TEST(BundledData, TheMasterFileKeepsTheMakersOrderWithinAYear) {
+  struct Placed {
+    std::string year;
+    std::size_t file;
+    std::size_t row;
+    std::string bytes;
+  };
+  std::vector<Placed> expected;
+  for (std::size_t file = 0; file < kAwardFiles.size(); ++file) {
+    if (!kAwardFiles[file].inMasterFile)
+      continue;
+    const std::vector<AwardRecord> records = recordsOf(kAwardFiles[file].fileName);
+    for (std::size_t row = 0; row < records.size(); ++row)
+      expected.push_back(
+          {std::string(fixedView(records[row].year)), file, row, awardRecordBytes(records[row])});
+  }
+  std::sort(expected.begin(), expected.end(), [](const Placed& a, const Placed& b) {
+    return std::tie(a.year, a.file, a.row) < std::tie(b.year, b.file, b.row);
+  });
+  const std::vector<AwardRecord> master = recordsOf(kMasterAwardFile);
+  ASSERT_EQ(master.size(), expected.size());
+  for (std::size_t k = 0; k < master.size(); ++k) {
+    ASSERT_EQ(awardRecordBytes(master[k]), expected[k].bytes)
+        << "record " << k + 1 << " should come from " << kAwardFiles[expected[k].file].fileName
+        << " row " << expected[k].row + 1;
+  }
+}
+
 TEST(BundledData, TheTextFilesHoldTheirTablesWithinTheirFields) {
   for (const TextFileSource& source : textFileSources()) {
     SCOPED_TRACE(std::string(source.fileName));
@@ -178,7 +201,7 @@ TEST(BundledData, TheTextFilesHoldTheirTablesWithinTheirFields) {
 TEST(BundledData, TheLeadersTextPagesCleanlyInThirteenLines) {
   const auto lines = groupsOf(kLeadersTextFile, 1);
   ASSERT_GT(lines.size(), 39u);
-  ASSERT_LE(lines.size(), kLeaderLinesCapacity);
+  ASSERT_LE(lines.size(), static_cast<std::size_t>(kLeaderLinesCapacity));
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const std::string& line = lines[i][0];
     EXPECT_LE(line.size(), kLeaderLineWidth) << line;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/cell_grid.h"
+#include "support/award_records.h"
 #include "support/scripted_terminal.h"
 #include "support/test_session.h"
 
@@ -17,13 +18,12 @@ inline std::string blankPadded(std::string text, std::size_t width) {
   return text;
 }
 
-// One 41-byte record as it lies in an award file.
+// One 41-byte record as it lies in an award file (the shared builder, by its name here).
 inline std::string awardRecordBytes(const std::string& year, const std::string& lastName,
                                     const std::string& firstName, char league,
                                     const std::string& team, char award,
                                     const std::string& statistic) {
-  return blankPadded(year, 4) + blankPadded(lastName, 12) + blankPadded(firstName, 10) + league +
-         blankPadded(team, 8) + award + blankPadded(statistic, 5);
+  return awardRecord(year, lastName, firstName, league, team, award, statistic);
 }
 
 // `count` records of `league` and `award` for the years 1901 on, named by their number.

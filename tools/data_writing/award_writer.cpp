@@ -8,12 +8,38 @@
 namespace qv {
 
 namespace {
-template <std::size_t N>
-void assignWhole(FixedText<N>& field, std::string_view text, std::string_view what) {
-  if (text.size() > N)
-    throw DataWritingError(std::string(what) + " \"" + std::string(text) + "\" is longer than " +
-                           std::to_string(N) + " characters");
-  assignFixed(field, text);
+// Whole, or a DataWritingError: a writer never cuts.
+struct AssignWhole {
+  template <std::size_t N>
+  void operator()(FixedText<N>& field, std::string_view text, std::string_view what) const {
+    if (text.size() > N)
+      throw DataWritingError(std::string(what) + " \"" + std::string(text) + "\" is longer than " +
+                             std::to_string(N) + " characters");
+    assignFixed(field, text);
+  }
+};
+
+struct AssignFitted {
+  template <std::size_t N>
+  void operator()(FixedText<N>& field, std::string_view text, std::string_view) const {
+    assignFixed(field, text);
+  }
+};
+
+// The seven fields of a record, in file order, each stored by `assign`.
+template <class Assign>
+AwardRecord recordOf(std::string_view year, std::string_view lastName, std::string_view firstName,
+                     std::string_view leagueCode, std::string_view team, std::string_view awardCode,
+                     std::string_view statistic, Assign assign) {
+  AwardRecord record;
+  assign(record.year, year, "year");
+  assign(record.lastName, lastName, "last name");
+  assign(record.firstName, firstName, "first name");
+  assign(record.leagueCode, leagueCode, "league code");
+  assign(record.team, team, "team");
+  assign(record.awardCode, awardCode, "award code");
+  assign(record.statistic, statistic, "statistic");
+  return record;
 }
 }  // namespace
 
@@ -21,15 +47,15 @@ AwardRecord awardRecordOf(std::string_view year, std::string_view lastName,
                           std::string_view firstName, std::string_view leagueCode,
                           std::string_view team, std::string_view awardCode,
                           std::string_view statistic) {
-  AwardRecord record;
-  assignWhole(record.year, year, "year");
-  assignWhole(record.lastName, lastName, "last name");
-  assignWhole(record.firstName, firstName, "first name");
-  assignWhole(record.leagueCode, leagueCode, "league code");
-  assignWhole(record.team, team, "team");
-  assignWhole(record.awardCode, awardCode, "award code");
-  assignWhole(record.statistic, statistic, "statistic");
-  return record;
+  return recordOf(year, lastName, firstName, leagueCode, team, awardCode, statistic, AssignWhole{});
+}
+
+AwardRecord fittedAwardRecord(std::string_view year, std::string_view lastName,
+                              std::string_view firstName, std::string_view leagueCode,
+                              std::string_view team, std::string_view awardCode,
+                              std::string_view statistic) {
+  return recordOf(year, lastName, firstName, leagueCode, team, awardCode, statistic,
+                  AssignFitted{});
 }
 
 std::string awardRecordBytes(const AwardRecord& record) {

@@ -17,6 +17,13 @@ AwardRecord awardRecordOf(std::string_view year, std::string_view lastName,
                           std::string_view team, std::string_view awardCode,
                           std::string_view statistic);
 
+// The fields cut to their widths where longer, and blank-filled: what a loader reads back
+// from any texts, the record of a test's data file that no table would hold.
+AwardRecord fittedAwardRecord(std::string_view year, std::string_view lastName,
+                              std::string_view firstName, std::string_view leagueCode,
+                              std::string_view team, std::string_view awardCode,
+                              std::string_view statistic);
+
 // The 41 bytes of the record as they stand in the file.
 std::string awardRecordBytes(const AwardRecord& record);
 

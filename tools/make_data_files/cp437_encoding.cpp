@@ -1,7 +1,7 @@
-// Mapping Unicode to code page 437 by the glyph table of the screen kit.
+// Mapping Unicode to code page 437 by the codec of the screen kit.
 #include "make_data_files/cp437_encoding.h"
 
-#include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "screen/cp437.h"
@@ -20,45 +20,25 @@ char32_t plainLetter(char32_t c) {
   return 0;
 }
 
-const std::map<char32_t, unsigned char>& cp437Codes() {
-  static const std::map<char32_t, unsigned char> codes = [] {
-    std::map<char32_t, unsigned char> byGlyph;
-    for (int code = 32; code < 256; ++code)
-      if (code != 127)
-        byGlyph.emplace(cp437ToUnicode(static_cast<unsigned char>(code)),
-                        static_cast<unsigned char>(code));
-    return byGlyph;
-  }();
-  return codes;
-}
-
-// The code points of a UTF-8 text.
-std::u32string decoded(std::string_view utf8) {
-  std::u32string out;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const auto lead = static_cast<unsigned char>(utf8[i]);
-    const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-    if (i + length > utf8.size())
-      throw std::runtime_error("broken UTF-8: " + std::string(utf8));
-    char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-    for (int k = 1; k < length; ++k)
-      c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-    out += c;
-    i += static_cast<std::size_t>(length);
-  }
-  return out;
+// The code page 437 byte of a printable character, 0 where the code page has none: the
+// pictures of the control codes are no text.
+unsigned char textCodeOf(char32_t c) {
+  const unsigned char code = cp437CodeOf(c);
+  return code >= 32 && code != 127 ? code : 0;
 }
 
 }  // namespace
 
 std::string cp437Encoded(std::string_view utf8) {
   std::string out;
-  for (const char32_t c : decoded(utf8)) {
+  const std::optional<std::u32string> characters = utf8Decoded(utf8);
+  if (!characters)
+    throw std::runtime_error("broken UTF-8: " + std::string(utf8));
+  for (const char32_t c : *characters) {
     if (c < 32 || c == 127)
       throw std::runtime_error("a control character in: " + std::string(utf8));
-    const auto code = cp437Codes().find(c);
-    if (code != cp437Codes().end()) {
-      out += static_cast<char>(code->second);
+    if (const unsigned char code = textCodeOf(c)) {
+      out += static_cast<char>(code);
     } else if (const char32_t plain = plainLetter(c)) {
       out += static_cast<char>(plain);
     } else {

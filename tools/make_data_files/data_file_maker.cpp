@@ -36,6 +36,13 @@ std::vector<std::string> encodedWithin(const std::vector<std::string>& fields,
   return encoded;
 }
 
+// More entries than the program's table holds would be a damaged file to the program.
+void checkCapacity(std::size_t entries, int capacity, std::string_view fileName) {
+  if (entries > static_cast<std::size_t>(capacity))
+    throw std::runtime_error(std::string(fileName) + ": more than " + std::to_string(capacity) +
+                             " entries");
+}
+
 std::vector<std::string> readLines(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in)
@@ -57,6 +64,7 @@ void writeMasterFileAndIndex(const std::filesystem::path& dataDirectory,
   std::stable_sort(master.begin(), master.end(), [](const AwardRecord& a, const AwardRecord& b) {
     return fixedView(a.year) < fixedView(b.year);
   });
+  checkCapacity(master.size(), kIndexCapacity, kNameYearIndexFile);
   writeAwardFile(inDirectory(outputDirectory, kMasterAwardFile), master);
   std::vector<std::vector<std::string>> index;
   for (const AwardRecord& record : master) {
@@ -96,14 +104,15 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
     std::vector<std::vector<std::string>> lines;
     for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows)
       lines.push_back(encodedWithin(row, source.fieldWidths, source.fileName));
+    if (source.capacity > 0)
+      checkCapacity(lines.size(), source.capacity, source.fileName);
     writeTextFile(inDirectory(outputDirectory, source.fileName), lines);
   }
 
   std::vector<std::vector<std::string>> leaderLines;
   for (const std::string& line : readLines(inDirectory(dataDirectory, kLeadersTextTable)))
     leaderLines.push_back(encodedWithin({line}, {kLeaderLineWidth}, kLeadersTextFile));
-  if (leaderLines.size() > kLeaderLinesCapacity)
-    throw std::runtime_error("the all-time leaders text has more than 50 lines");
+  checkCapacity(leaderLines.size(), kLeaderLinesCapacity, kLeadersTextFile);
   writeTextFile(inDirectory(outputDirectory, kLeadersTextFile), leaderLines);
 }
 
