@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -110,7 +109,13 @@ ProcessWait processWait(pid_t pid) {
   wait.switches = statusNumber(status, "voluntary_ctxt_switches") +
                   statusNumber(status, "nonvoluntary_ctxt_switches");
   // "number arguments... stack pointer program counter", or "running", or -1 outside a call.
-  std::istringstream call(procFile(pid, "syscall"));
+  const std::string syscall = procFile(pid, "syscall");
+  if (syscall.empty()) {
+    // Unreadable where tracing is barred: asleep, for as long as may be.
+    wait.asleep = true;
+    return wait;
+  }
+  std::istringstream call(syscall);
   long number = -1;
   if (!(call >> number) || number < 0)
     return wait;
