@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <string_view>
 
 #include "bench/bundled_data.h"
 #include "data/award_file.h"
@@ -17,40 +16,31 @@
 namespace qv::bench {
 namespace {
 
-void loadBundledAwardFile(benchmark::State& state, std::string_view fileName, FilterField field,
+using enum FilterField;
+
+void loadBundledAwardFile(benchmark::State& state, DataFileName file, FilterField field,
                           char letter) {
   DataDirectory data;
   if (!bundledData(state, data))
     return;
   auto list = std::make_unique<AwardList>();
   for (auto _ : state) {
-    loadAwardList(data, fileName, field, letter, "", *list);
+    loadAwardList(data, file.opened, field, letter, "", *list);
     benchmark::DoNotOptimize(list->count);
   }
   state.counters["rows"] = list->count;
 }
-BENCHMARK_CAPTURE(loadBundledAwardFile, X001, data_file::kHomeRunLeaders.opened,
-                  FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X002, data_file::kCyYoungAward.opened, FilterField::League,
-                  'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X003, data_file::kBattingChampions.opened,
-                  FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X004, data_file::kMostValuablePlayers.opened,
-                  FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X005, data_file::kRbiLeaders.opened, FilterField::League,
-                  'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, x006, data_file::kCareerHomeRunLeaders.opened,
-                  FilterField::League, ' ');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X007, data_file::kHallOfFame.opened, FilterField::League,
-                  ' ');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X010, data_file::kRookiesOfTheYear.opened,
-                  FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X012, data_file::kWorldSeriesMvps.opened,
-                  FilterField::League, 'A');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X014, data_file::kEraLeaders.opened, FilterField::League,
-                  'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X015, data_file::kMajorLeagueLeaders.opened,
-                  FilterField::AwardCode, 'H');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X001, data_file::kHomeRunLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X002, data_file::kCyYoungAward, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X003, data_file::kBattingChampions, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X004, data_file::kMostValuablePlayers, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X005, data_file::kRbiLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, x006, data_file::kCareerHomeRunLeaders, League, ' ');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X007, data_file::kHallOfFame, League, ' ');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X010, data_file::kRookiesOfTheYear, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X012, data_file::kWorldSeriesMvps, League, 'A');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X014, data_file::kEraLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X015, data_file::kMajorLeagueLeaders, AwardCode, 'H');
 
 void readBundledMasterFileRecordByRecord(benchmark::State& state) {
   DataDirectory data;
