@@ -7,6 +7,7 @@
 
 #include "bench/bundled_data.h"
 #include "data/award_file.h"
+#include "data/data_files.h"
 #include "data/name_year_index.h"
 #include "session/leader_lines.h"
 #include "viewers/all_time_leaders.h"
@@ -15,29 +16,31 @@
 namespace qv::bench {
 namespace {
 
-void loadBundledAwardFile(benchmark::State& state, const char* fileName, FilterField field,
+using enum FilterField;
+
+void loadBundledAwardFile(benchmark::State& state, DataFileName file, FilterField field,
                           char letter) {
   DataDirectory data;
   if (!bundledData(state, data))
     return;
   auto list = std::make_unique<AwardList>();
   for (auto _ : state) {
-    loadAwardList(data, fileName, field, letter, "", *list);
+    loadAwardList(data, file.opened, field, letter, "", *list);
     benchmark::DoNotOptimize(list->count);
   }
   state.counters["rows"] = list->count;
 }
-BENCHMARK_CAPTURE(loadBundledAwardFile, X001, "X001.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X002, "X002.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X003, "X003.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X004, "X004.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X005, "X005.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, x006, "x006.dat", FilterField::League, ' ');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X007, "X007.dat", FilterField::League, ' ');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X010, "X010.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X012, "X012.dat", FilterField::League, 'A');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X014, "X014.DAT", FilterField::League, 'N');
-BENCHMARK_CAPTURE(loadBundledAwardFile, X015, "X015.DAT", FilterField::AwardCode, 'H');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X001, data_file::kHomeRunLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X002, data_file::kCyYoungAward, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X003, data_file::kBattingChampions, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X004, data_file::kMostValuablePlayers, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X005, data_file::kRbiLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, x006, data_file::kCareerHomeRunLeaders, League, ' ');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X007, data_file::kHallOfFame, League, ' ');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X010, data_file::kRookiesOfTheYear, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X012, data_file::kWorldSeriesMvps, League, 'A');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X014, data_file::kEraLeaders, League, 'N');
+BENCHMARK_CAPTURE(loadBundledAwardFile, X015, data_file::kMajorLeagueLeaders, AwardCode, 'H');
 
 void readBundledMasterFileRecordByRecord(benchmark::State& state) {
   DataDirectory data;
@@ -45,7 +48,7 @@ void readBundledMasterFileRecordByRecord(benchmark::State& state) {
     return;
   auto index = std::make_unique<NameYearIndex>();
   loadNameYearIndex(data, *index);
-  AwardFile master = openAwardFile(data, "X009.dat");
+  AwardFile master = openAwardFile(data, data_file::kMasterAwards.opened);
   for (auto _ : state) {
     for (int k = 1; k <= index->entryCount; ++k) {
       benchmark::DoNotOptimize(readAwardRecord(master, k));

@@ -1,6 +1,6 @@
-// A program run in a pseudo-terminal for measuring: every output chunk timed and fed to a
-// terminal emulator, keys sent as the emulator encodes them, the child's CPU time and peak
-// resident size read from /proc.
+// A program run in a pseudo-terminal for measuring, on the shared pty driver: every output
+// chunk timed as it is read, the wait for a screen ended by a quiet period, the child's CPU
+// time and peak resident size read from /proc.
 #pragma once
 
 #include <sys/types.h>
@@ -12,9 +12,11 @@
 #include <string_view>
 #include <vector>
 
+#include "support/pty/pty_terminal.h"
+
 namespace qv::bench {
 
-using Clock = std::chrono::steady_clock;
+using Clock = pty::Clock;
 
 // The moment a screen was complete and what it cost in output.
 struct Completion {
@@ -33,8 +35,8 @@ class PtyProgram {
   PtyProgram& operator=(const PtyProgram&) = delete;
 
   // The moment just before the fork.
-  Clock::time_point started() const { return started_; }
-  pid_t pid() const { return pid_; }
+  Clock::time_point started() const { return terminal_.started(); }
+  pid_t pid() const { return terminal_.pid(); }
 
   // Sends one key (a character or an emulator key) and returns the moment it was written.
   Clock::time_point pressKey(VTermKey key);
@@ -50,7 +52,7 @@ class PtyProgram {
   // The emulated screen, rows and columns from 1.
   std::string text(int row, int column, int length) const;
   bool rowContains(int row, std::string_view text) const;
-  // The cell's background as a DOS colour number, -1 when it is no colour of the sixteen.
+  // The cell's background as a DOS colour number, negative when it is none of the sixteen.
   int background(int row, int column) const;
 
   // Processor time the child has used so far (user and system), and its peak resident
@@ -62,16 +64,9 @@ class PtyProgram {
   void stop();
 
  private:
-  bool readChunk(std::chrono::milliseconds timeout);
-  void sendEmulatorOutput();
+  std::size_t bytesRead() const { return terminal_.output().size(); }
 
-  int master_ = -1;
-  pid_t pid_ = -1;
-  Clock::time_point started_{};
-  VTerm* vterm_ = nullptr;
-  VTermScreen* screen_ = nullptr;
-  std::size_t bytesRead_ = 0;
-  Clock::time_point lastChunkAt_{};
+  pty::PtyTerminal terminal_;
 };
 
 }  // namespace qv::bench

@@ -88,7 +88,7 @@ TEST(MenusE2e, IgnoredKeysChangeNothingAndRingNoBell) {
   run.type("q");
   run.pressKey(VTERM_KEY_PAGEUP);
   run.pressKey(VTERM_KEY_ESCAPE);
-  run.settle(300ms);
+  run.settle();
 
   EXPECT_EQ(run.grid(), before);
   EXPECT_EQ(run.output().size(), written) << "the program wrote to the terminal";

@@ -4,8 +4,9 @@
 // Use in a tests/e2e/<feature>_e2e_test.cpp (every such file joins the e2e_tests binary):
 //
 //   #include "e2e/program_run.h"
-//   #include "support/sample_data.h"
+//   #include "support/award_records.h"
 //   #include "support/golden.h"
+//   #include "support/sample_data.h"
 //
 //   TEST(MyFeatureE2e, OpensTheList) {
 //     qv::testing::SampleData data;                        // all sixteen files, small;
@@ -14,6 +15,7 @@
 //     ASSERT_TRUE(run.waitForText(25, "Press any key to continue."));
 //     run.type("x");                                       // character keys, one by one
 //     run.pressKey(VTERM_KEY_DOWN);                        // cursor keys, Enter, Esc, PgUp...
+//     run.settle();                                        // until it waits for the next key
 //     ASSERT_TRUE(run.waitUntil([&] { return run.text(1, 15, 5) == "* * *"; }));
 //     EXPECT_EQ(run.cell(1, 1).background, 4);             // DOS colour numbers
 //     EXPECT_EQ(run.bells(), 0);                           // bells rung so far
@@ -22,10 +24,11 @@
 //     EXPECT_EQ(run.waitForExit(), 128 + SIGTERM);
 //   }
 //
-// A wait returns once the screen shows what it waits for and the program has paused its
-// output, so the screen read afterwards is complete. RunOptions give other terminal sizes,
-// locales and terminal types; resize(), sendSignal(), pressCtrl('c') and closeTerminal()
-// do to the program what a user's terminal can.
+// A wait returns once the screen shows what it waits for and the program is ready: asleep
+// waiting for a key, with every key sent to it read and everything it wrote on the screen,
+// so the screen read afterwards is complete however slowly the machine runs. RunOptions
+// give other terminal sizes, locales and terminal types; resize(), sendSignal(),
+// pressCtrl('c') and closeTerminal() do to the program what a user's terminal can.
 //
 // Rows and columns count from 1. Every wait has a timeout (a few seconds by default), so a
 // test that goes wrong fails instead of hanging. When a run ends, `exitStatus()` is the
@@ -44,21 +47,14 @@
 #include <vector>
 
 #include "screen/cell_grid.h"
+#include "support/pty/pty_terminal.h"
 
 namespace qv::testing {
 
 using std::chrono_literals::operator""ms;
 using std::chrono_literals::operator""s;
 
-// One cell of the emulated terminal: its glyph as UTF-8 and its colours as DOS numbers
-// (-1 for the terminal's default colour, -2 for any colour outside the sixteen).
-struct TerminalCell {
-  std::string glyph;
-  int foreground = -1;
-  int background = -1;
-  bool bold = false;
-  bool blink = false;
-};
+using pty::TerminalCell;
 
 struct RunOptions {
   int rows = 25;
@@ -72,81 +68,64 @@ class ProgramRun {
  public:
   // Starts the program with `arguments` in a fresh pseudo-terminal.
   explicit ProgramRun(std::vector<std::string> arguments, RunOptions options = {});
-  ~ProgramRun();
-  ProgramRun(const ProgramRun&) = delete;
-  ProgramRun& operator=(const ProgramRun&) = delete;
 
   // Keys, sent as the emulated terminal encodes them in the modes the program has set.
-  void pressKey(VTermKey key, VTermModifier modifier = VTERM_MOD_NONE);
-  void type(std::string_view utf8Text);    // one key per character
-  void pressCtrl(char letter);             // Ctrl-C is pressCtrl('c')
-  void sendBytes(std::string_view bytes);  // straight to the program, as if typed
+  void pressKey(VTermKey key, VTermModifier modifier = VTERM_MOD_NONE) {
+    terminal_.pressKey(key, modifier);
+  }
+  void type(std::string_view utf8Text);  // one key per character
+  void pressCtrl(char letter) {
+    terminal_.typeCharacter(static_cast<char32_t>(letter), VTERM_MOD_CTRL);
+  }
+  void sendBytes(std::string_view bytes) { terminal_.sendBytes(bytes); }  // as if typed
   // The bytes the terminal would send for `key` in its present modes (nothing is sent).
-  std::string bytesForKey(VTermKey key);
+  std::string bytesForKey(VTermKey key) { return terminal_.bytesForKey(key); }
 
-  // Reads what the program wrote until `condition` holds or `timeout` passes; once it
-  // holds, reads on until the program pauses, so that a screen being drawn is complete.
+  // Reads what the program wrote until `condition` holds and the program is ready (or has
+  // ended), or `timeout` passes.
   bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3s);
   // Waits until row `row` contains `text`.
   bool waitForText(int row, std::string_view text, std::chrono::milliseconds timeout = 3s);
-  // Reads until the program has written nothing for `quiet`.
-  void settle(std::chrono::milliseconds quiet = 150ms);
+  // Reads until the program is ready, or has ended.
+  bool settle(std::chrono::milliseconds timeout = 5s);
 
   // The screen as the terminal shows it.
-  TerminalCell cell(int row, int column) const;
+  TerminalCell cell(int row, int column) const { return terminal_.cell(row, column); }
   std::string text(int row, int column, int length) const;
   std::string rowText(int row) const;  // the whole row
   std::string screenText() const;      // every row, one line each, for failure messages
   // The top left 80x25 cells turned back into code page 437 codes and DOS colours, to be
   // compared with the golden screens.
   CellGrid grid() const;
-  int rows() const { return rows_; }
-  int columns() const { return columns_; }
+  int rows() const { return terminal_.rows(); }
+  int columns() const { return terminal_.columns(); }
 
-  int bells() const { return bells_; }
-  bool cursorVisible() const { return cursorVisible_; }
-  bool alternateScreen() const { return alternateScreen_; }
-  const std::string& output() const { return output_; }  // every byte the program wrote
-  const std::string& errorOutput() const { return errorOutput_; }
+  int bells() const { return terminal_.bells(); }
+  bool cursorVisible() const { return terminal_.cursorVisible(); }
+  bool alternateScreen() const { return terminal_.alternateScreen(); }
+  // Every byte the program wrote, to the terminal and to its standard error.
+  const std::string& output() const { return terminal_.output(); }
+  const std::string& errorOutput() const { return terminal_.errorOutput(); }
 
   // The pseudo-terminal's modes as the program's side sees them, now and before it started.
-  termios ttyModes() const;
-  const termios& ttyModesAtStart() const { return modesAtStart_; }
-  void resize(int rows, int columns);
-  void sendSignal(int signalNumber);
+  termios ttyModes() const { return terminal_.ttyModes(); }
+  const termios& ttyModesAtStart() const { return terminal_.ttyModesAtStart(); }
+  void resize(int rows, int columns) { terminal_.resize(rows, columns); }
+  void sendSignal(int signalNumber) { terminal_.sendSignal(signalNumber); }
   // Closes the terminal's side, as when a terminal window is closed.
-  void closeTerminal();
+  void closeTerminal() { terminal_.closeTerminal(); }
 
   // Waits for the program to end; its exit status, or empty when it is still running.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = 5s);
-  std::optional<int> exitStatus() const { return exitStatus_; }
-  pid_t pid() const { return pid_; }
+  std::optional<int> exitStatus() const { return terminal_.exitStatus(); }
+  pid_t pid() const { return terminal_.pid(); }
   // The processor time the running program has used so far.
   std::chrono::milliseconds processorTime() const;
 
  private:
-  static int onBell(void* user);
-  static int onTerminalProperty(VTermProp property, VTermValue* value, void* user);
+  bool readyOrEnded();
 
-  bool pump(std::chrono::milliseconds timeout);
-  void sendKeyboardOutput();
-  void reap(bool wait);
-
-  int rows_;
-  int columns_;
-  int master_ = -1;
-  int slave_ = -1;  // kept open, so that the tty modes stay readable after the end
-  int errorPipe_ = -1;
-  pid_t pid_ = -1;
-  std::optional<int> exitStatus_;
-  termios modesAtStart_{};
-  VTerm* vterm_ = nullptr;
-  VTermScreen* screen_ = nullptr;
-  int bells_ = 0;
-  bool cursorVisible_ = true;
-  bool alternateScreen_ = false;
-  std::string output_;
-  std::string errorOutput_;
+  pty::PtyTerminal terminal_;
 };
 
 // Modes that a terminal program must give back as it found them.

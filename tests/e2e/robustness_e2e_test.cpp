@@ -187,7 +187,7 @@ TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
   run.resize(24, 80);
   ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 24, 80); }));
   run.type(" ");
-  run.settle(300ms);
+  run.settle();
   EXPECT_TRUE(showsSizeMessage(run, 24, 80)) << "the key was taken while the screen was hidden";
   run.resize(25, 80);
   // First the screen the key was pressed on, then the key's effect: past the prompt.

@@ -38,7 +38,7 @@ TEST(ShellE2e, StartsUpToTheContinuePromptAsTheWelcomeScreen) {
 TEST(ShellE2e, QuitConfirmationRefusesAKeyWithOneBellThenSaysFarewell) {
   SampleData data;
   ProgramRun run(data.arguments());
-  const termios before = run.ttyModes();
+  const termios before = run.ttyModesAtStart();  // read before the program could change them
   ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
   openQuitConfirmation(run);
   run.settle();
