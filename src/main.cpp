@@ -6,6 +6,7 @@
 #include <string>
 
 #include "shell/command_line.h"
+#include "shell/data_lookup.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
 
@@ -66,5 +67,11 @@ int main(int argc, char** argv) {
     complain("standard input and output must be a terminal");
     return qv::kExitUsage;
   }
-  return runOnTerminal(line.dataDirectory.value_or("."));
+  std::error_code noCurrentDirectory;
+  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
+  if (noCurrentDirectory)
+    here = ".";
+  const qv::FoundDataDirectory data =
+      qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
+  return runOnTerminal(data.directory);
 }
