@@ -275,6 +275,16 @@ TEST(BundledData, KnowsWellKnownFacts) {
       {"X014.DAT", {"1906", "Brown", "Mordecai", "N", "Cubs", "E", "1.04"}},
       {"X015.DAT", {"1927", "Ruth", "Babe", "A", "Yankees", "H", "60"}},
       {"X015.DAT", {"1941", "Williams", "Ted", "A", "Red Sox", "B", ".406"}},
+      // Leaders the official record credits where the databank's figures give another.
+      {"X014.DAT", {"1933", "Pearson", "Monte", "A", "Indians", "E", "2.33"}},
+      {"X014.DAT", {"1940", "Bonham", "Tiny", "A", "Yankees", "E", "1.90"}},
+      {"X014.DAT", {"1947", "Chandler", "Spud", "A", "Yankees", "E", "2.46"}},
+      {"X014.DAT", {"1949", "Parnell", "Mel", "A", "Red Sox", "E", "2.77"}},
+      {"X014.DAT", {"1943", "Pollet", "Howie", "N", "Cards", "E", "1.75"}},
+      {"X014.DAT", {"1945", "Borowy", "Hank", "N", "Cubs", "E", "2.13"}},
+      {"X014.DAT", {"1950", "Hearn", "Jim", "N", "Giants", "E", "2.49"}},
+      {"X005.DAT", {"1912", "Zimmerman", "Heinie", "N", "Cubs", "I", "99"}},
+      {"X009.dat", {"1912", "Zimmerman", "Heinie", "N", "Cubs", "I", "99"}},  // the search
   };
   for (const Fact& fact : facts)
     EXPECT_TRUE(holds(fact.fileName, fact.record))

@@ -1,14 +1,17 @@
 // The import on a tiny hand-made extract: a tie, a player traded within and between the
-// leagues, one short of qualifying, a batting title correction, a name too long, a Hall of
-// Fame duplicate, a World Series tie and a perfect game.
+// leagues, one short of qualifying, a season without a qualifying pitcher, the corrections of
+// the leaders, a name too long, a Hall of Fame duplicate, a World Series tie and a perfect
+// game.
 #include "import_databank/databank_import.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <stdexcept>
+#include <string>
 
 #include "support/test_session.h"
 
@@ -51,6 +54,89 @@ TEST(DatabankImport, ACorrectionNamingAPlayerWithoutThatSeasonIsAnError) {
       << "year\tleague\tplayer_id\tofficial_average\treason\tsource\n"
          "1950\tNL\tablea01\t\tmistyped\tnone\n";
   EXPECT_THROW(importDatabank(kFixtures / "databank", data.path()), std::runtime_error);
+}
+
+// A table of leader corrections written in place of the fixture's, and what the import makes
+// of it: the derived table `output` holding `expected` rows, or an error saying `expected`.
+struct CorrectionCase {
+  std::string what;
+  std::string table;
+  std::string rows;  // year, league, (award,) player and official figure; reason and source added
+  std::string output;
+  std::string expected;
+};
+
+std::string withReasons(const std::string& rows) {
+  std::istringstream in(rows);
+  std::string text;
+  for (std::string row; std::getline(in, row);) text += row + "\tcase\tfixture\n";
+  return text;
+}
+
+TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
+  const std::map<std::string, std::string> headers = {
+      {"era_title_corrections.tsv", "year\tleague\tplayer_id\tofficial_era\treason\tsource\n"},
+      {"counting_leader_corrections.tsv",
+       "year\tleague\taward\tplayer_id\tofficial_figure\treason\tsource\n"},
+  };
+  const std::string awardHeader =
+      "year\tlast_name\tfirst_name\tleague\tteam\taward\tstatistic\tplayer_id\n";
+  const CorrectionCase cases[] = {
+      {"a season present: the official leader, though short of the innings, replaces Eaton",
+       "era_title_corrections.tsv", "1950\tAL\tgrantgu01\t", "era_leaders.tsv",
+       "1950\tGrant\tGus\tA\tYankees\tE\t0.90\tgrantgu01\n"
+       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"},
+      {"a season absent from the list (no pitcher qualifies): the leader joins in year order",
+       "era_title_corrections.tsv", "1949\tNL\thillha01\t", "era_leaders.tsv",
+       "1949\tHill\tHal\tN\tDodgers\tE\t9.00\thillha01\n"
+       "1950\tEaton\tEd\tA\tYankees\tE\t2.25\teatoned01\n"
+       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"},
+      {"a tie replaced by one official leader", "counting_leader_corrections.tsv",
+       "1950\tAL\tH\tbakerbo01\t", "home_run_leaders.tsv",
+       "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
+       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"},
+      {"two official co-leaders, in order of name", "counting_leader_corrections.tsv",
+       "1950\tNL\tH\tdawsoba01\t\n1950\tNL\tH\tcartecy01\t", "home_run_leaders.tsv",
+       "1950\tAble\tAl\tA\tYankees\tH\t30\tablea01\n"
+       "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
+       "1950\tCarter\tCy\tN\tDodgers\tH\t2\tcartecy01\n"
+       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"},
+      {"runs batted in, the databank's figure shown", "counting_leader_corrections.tsv",
+       "1950\tAL\tI\tablea01\t", "runs_batted_in_leaders.tsv",
+       "1950\tAble\tAl\tA\tYankees\tI\t100\tablea01\n"
+       "1950\tDawson\tBart\tN\tPhillies\tI\t95\tdawsoba01\n"},
+      {"the major league leaders follow, ranked by the official figure",
+       "counting_leader_corrections.tsv", "1950\tNL\tI\tdawsoba01\t120", "major_league_leaders.tsv",
+       "1950\tDawson\tBart\tN\tPhillies\tB\t.327\tdawsoba01\n"
+       "1950\tAble\tAl\tA\tYankees\tH\t30\tablea01\n"
+       "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
+       "1950\tDawson\tBart\tN\tPhillies\tI\t120\tdawsoba01\n"},
+      {"a player the season does not hold", "era_title_corrections.tsv", "1950\tNL\teatoned01\t",
+       "", "era_title_corrections.tsv: eatoned01 has no 1950 NL season"},
+      {"a list the table does not correct", "counting_leader_corrections.tsv",
+       "1950\tAL\tB\tablea01\t", "",
+       "counting_leader_corrections.tsv: the award is one of the letters HI, not B"},
+      {"a figure of another form", "era_title_corrections.tsv", "1950\tAL\tgrantgu01\t0.9", "",
+       "era_title_corrections.tsv: a figure is written like \"2.45\", not 0.9"},
+  };
+  for (const CorrectionCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImportDirectory data;
+    std::ofstream(data.path() / "hand" / c.table, std::ios::trunc)
+        << headers.at(c.table) << withReasons(c.rows);
+    std::string error;
+    try {
+      importDatabank(kFixtures / "databank", data.path());
+    } catch (const std::runtime_error& e) {
+      error = e.what();
+    }
+    if (c.output.empty()) {
+      EXPECT_EQ(error, c.expected);
+      continue;
+    }
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(contentsOf(data.path() / c.output), awardHeader + c.expected);
+  }
 }
 
 TEST(DatabankImport, ANameTooLongWithoutAReadableFormIsAnError) {

@@ -2,6 +2,7 @@
 #include "import_databank/award_entry.h"
 
 #include <stdexcept>
+#include <tuple>
 
 #include "import_databank/display_text.h"
 
@@ -31,6 +32,11 @@ AwardEntry entryFor(const ImportSources& sources, const std::string& playerId, i
           award,
           statistic,
           playerId};
+}
+
+bool byYearLeagueName(const AwardEntry& a, const AwardEntry& b) {
+  return std::tie(a.year, a.league, a.lastName, a.firstName) <
+         std::tie(b.year, b.league, b.lastName, b.firstName);
 }
 
 Table awardTable(const std::vector<AwardEntry>& entries) {

@@ -42,6 +42,9 @@ AwardEntry entryFor(const ImportSources& sources, const std::string& playerId, i
                     const std::string& league, const std::string& teamId, const std::string& award,
                     const std::string& statistic);
 
+// The order of the award tables: by year, the American League first, then by name.
+bool byYearLeagueName(const AwardEntry& a, const AwardEntry& b);
+
 // The table as written to data/: year, last_name, first_name, league, team, award,
 // statistic, player_id.
 Table awardTable(const std::vector<AwardEntry>& entries);

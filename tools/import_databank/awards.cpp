@@ -13,11 +13,6 @@ namespace qv::tools {
 
 namespace {
 
-bool byYearLeagueName(const AwardEntry& a, const AwardEntry& b) {
-  return std::tie(a.year, a.league, a.lastName, a.firstName) <
-         std::tie(b.year, b.league, b.lastName, b.firstName);
-}
-
 // The winners of `awardId`; the statistic is what `statisticOf` gives for his season.
 template <typename StatisticOf>
 std::vector<AwardEntry> winnersOf(const ImportSources& sources, const std::string& awardId,

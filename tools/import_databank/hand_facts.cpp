@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 #include "common/table_io.h"
 
@@ -18,10 +19,49 @@ void forEachRow(const std::filesystem::path& path, Take take) {
     take([&](std::string_view column) -> const std::string& { return row[table.column(column)]; });
 }
 
-// ".385": a point and three digits.
-bool isAverageText(const std::string& text) {
-  return text.size() == 4 && text[0] == '.' &&
-         std::all_of(text.begin() + 1, text.end(), [](char c) { return c >= '0' && c <= '9'; });
+// Whether `text` has the shape of `form`, in which every '0' stands for a digit.
+bool hasForm(const std::string& text, std::string_view form) {
+  return text.size() == form.size() &&
+         std::equal(form.begin(), form.end(), text.begin(),
+                    [](char f, char c) { return f == '0' ? c >= '0' && c <= '9' : f == c; });
+}
+
+// A table of leaders the official record credits where the databank's figures give another.
+struct CorrectionTable {
+  std::string_view file;
+  std::string_view awards;        // the lists it corrects; of more than one, column "award" says
+  std::string_view figureColumn;  // the official figure, when it differs from the databank's
+  std::vector<std::string_view> figureForms;
+  std::string_view example;  // of a figure, for the error a figure of another form gives
+};
+
+const CorrectionTable kCorrectionTables[] = {
+    {"batting_title_corrections.tsv", "B", "official_average", {".000"}, ".385"},
+    {"era_title_corrections.tsv", "E", "official_era", {"0.00"}, "2.45"},
+    {"counting_leader_corrections.tsv", "HI", "official_figure", {"0", "00", "000"}, "104"},
+};
+
+void readCorrections(const std::filesystem::path& handDirectory, const CorrectionTable& table,
+                     std::vector<LeaderCorrection>& corrections) {
+  const std::string file(table.file);
+  forEachRow(handDirectory / file, [&](auto field) {
+    const std::string award = table.awards.size() == 1 ? std::string(table.awards) : field("award");
+    if (award.size() != 1 || table.awards.find(award) == std::string_view::npos)
+      throw std::runtime_error(file + ": the award is one of the letters " +
+                               std::string(table.awards) + ", not " + award);
+    const std::string& league = field("league");
+    if (league != "AL" && league != "NL")
+      throw std::runtime_error(file + ": the league is AL or NL, not " + league);
+    const std::string& figure = field(table.figureColumn);
+    const auto& forms = table.figureForms;
+    if (!figure.empty() && std::none_of(forms.begin(), forms.end(), [&](std::string_view form) {
+          return hasForm(figure, form);
+        }))
+      throw std::runtime_error(file + ": a figure is written like \"" + std::string(table.example) +
+                               "\", not " + figure);
+    corrections.push_back(
+        {std::stoi(field("year")), league, award, field("player_id"), figure, file});
+  });
 }
 
 }  // namespace
@@ -36,14 +76,8 @@ HandFacts loadHandFacts(const std::filesystem::path& handDirectory) {
   forEachRow(handDirectory / "player_names.tsv", [&](auto field) {
     facts.playerNames[field("player_id")] = {field("first_name"), field("last_name")};
   });
-  forEachRow(handDirectory / "batting_title_corrections.tsv", [&](auto field) {
-    const std::string& average = field("official_average");
-    if (!average.empty() && !isAverageText(average))
-      throw std::runtime_error(
-          "batting_title_corrections.tsv: an average is written \".385\", not " + average);
-    facts.battingTitleCorrections.push_back(
-        {std::stoi(field("year")), field("league"), field("player_id"), average});
-  });
+  for (const CorrectionTable& table : kCorrectionTables)
+    readCorrections(handDirectory, table, facts.leaderCorrections);
   forEachRow(handDirectory / "world_series_ties.tsv", [&](auto field) {
     facts.worldSeriesTies[std::stoi(field("year"))] = std::stoi(field("ties"));
   });

@@ -12,12 +12,15 @@
 
 namespace qv::tools {
 
-// The official record credits this player with the batting title of that league and year.
-struct BattingTitleCorrection {
+// The official record credits this player with the lead of one list in that league and year,
+// where the databank's figures and the rule of the era give another.
+struct LeaderCorrection {
   int year = 0;
   std::string league;  // "AL" or "NL"
+  std::string award;   // the list corrected: "B", "E", "H" or "I"
   std::string playerId;
-  std::string officialAverage;  // as the official record gives it; empty: the databank's
+  std::string officialFigure;  // as the official record gives it (".385"); empty: the databank's
+  std::string table;           // the hand-kept table of the row, for the import's errors
 };
 
 struct PerfectGame {
@@ -30,10 +33,10 @@ struct PerfectGame {
 };
 
 struct HandFacts {
-  std::map<std::string, std::string> nicknameShortForms;  // "White Sox" -> "W. Sox"
-  std::map<std::string, std::string> cityShortForms;      // "Philadelphia" -> "Phila."
-  std::map<std::string, Person> playerNames;              // readable forms by playerID
-  std::vector<BattingTitleCorrection> battingTitleCorrections;
+  std::map<std::string, std::string> nicknameShortForms;         // "White Sox" -> "W. Sox"
+  std::map<std::string, std::string> cityShortForms;             // "Philadelphia" -> "Phila."
+  std::map<std::string, Person> playerNames;                     // readable forms by playerID
+  std::vector<LeaderCorrection> leaderCorrections;               // of every list
   std::map<int, int> worldSeriesTies;                            // tied games by year
   std::set<std::pair<std::string, int>> droppedHallOfFameLines;  // (playerID, year)
   std::vector<PerfectGame> perfectGames;

@@ -1,9 +1,10 @@
-// Finding the leaders of each league and season, exactly and with every tie.
+// Finding the leaders of each league and season, exactly and with every tie, and putting the
+// official record's in their place where it credits another player.
 #include "import_databank/league_leaders.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
-#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -15,35 +16,67 @@ namespace {
 
 using LeagueYear = std::pair<int, std::string>;
 
-// Leaders by `value` (a Ratio, larger is better) among the seasons that qualify.
-template <typename Season, typename Qualifies, typename Value, typename Show>
+// How the leaders of one list are found and shown.
+template <typename Season>
+struct LeaderRule {
+  std::string award;
+  std::function<bool(const Season&)> qualifies;
+  std::function<Ratio(const Season&)> value;  // larger is better
+  std::function<std::string(const Season&)> show;
+  std::function<Ratio(const std::string&)> officialValue;  // of a correction's official figure
+};
+
+// The leaders the official record credits in place of the computed ones of their seasons;
+// they are appended, and the caller restores the order.
+template <typename Season>
+void applyCorrections(const ImportSources& sources, const std::vector<Season>& seasons,
+                      const LeaderRule<Season>& rule, std::vector<AwardEntry>& leaders) {
+  std::vector<AwardEntry> official;
+  for (const LeaderCorrection& c : sources.facts.leaderCorrections) {
+    if (c.award != rule.award)
+      continue;
+    const Season* season = findSeason(seasons, c.playerId, c.year, c.league);
+    if (!season)
+      throw std::runtime_error(c.table + ": " + c.playerId + " has no " + std::to_string(c.year) +
+                               " " + c.league + " season");
+    const bool ownFigure = c.officialFigure.empty();
+    official.push_back(entryFor(sources, c.playerId, c.year, c.league, season->totals.teamId,
+                                rule.award, ownFigure ? rule.show(*season) : c.officialFigure));
+    // The official figure also ranks him among the major league leaders.
+    official.back().value = ownFigure ? rule.value(*season) : rule.officialValue(c.officialFigure);
+  }
+  std::erase_if(leaders, [&](const AwardEntry& e) {
+    return std::any_of(official.begin(), official.end(), [&](const AwardEntry& o) {
+      return o.year == e.year && o.league == e.league;
+    });
+  });
+  leaders.insert(leaders.end(), official.begin(), official.end());
+}
+
+// The leaders by the rule among the seasons that qualify, then the official record's.
+template <typename Season>
 std::vector<AwardEntry> leadersOf(const ImportSources& sources, const std::vector<Season>& seasons,
-                                  const std::string& award, Qualifies qualifies, Value value,
-                                  Show show) {
+                                  const LeaderRule<Season>& rule) {
   std::map<LeagueYear, std::vector<const Season*>> best;
   for (const Season& s : seasons) {
-    if (!qualifies(s))
+    if (!rule.qualifies(s))
       continue;
     auto& leaders = best[{s.totals.year, s.totals.league}];
-    if (!leaders.empty() && value(s) < value(*leaders.front()))
+    if (!leaders.empty() && rule.value(s) < rule.value(*leaders.front()))
       continue;
-    if (!leaders.empty() && value(*leaders.front()) < value(s))
+    if (!leaders.empty() && rule.value(*leaders.front()) < rule.value(s))
       leaders.clear();
     leaders.push_back(&s);
   }
   std::vector<AwardEntry> entries;
-  for (const auto& [leagueYear, leaders] : best) {
-    std::vector<AwardEntry> tied;
+  for (const auto& [leagueYear, leaders] : best)
     for (const Season* s : leaders) {
-      tied.push_back(entryFor(sources, s->totals.playerId, s->totals.year, s->totals.league,
-                              s->totals.teamId, award, show(*s)));
-      tied.back().value = value(*s);
+      entries.push_back(entryFor(sources, s->totals.playerId, s->totals.year, s->totals.league,
+                                 s->totals.teamId, rule.award, rule.show(*s)));
+      entries.back().value = rule.value(*s);
     }
-    std::sort(tied.begin(), tied.end(), [](const AwardEntry& a, const AwardEntry& b) {
-      return std::tie(a.lastName, a.firstName) < std::tie(b.lastName, b.firstName);
-    });
-    entries.insert(entries.end(), tied.begin(), tied.end());
-  }
+  applyCorrections(sources, seasons, rule, entries);
+  std::stable_sort(entries.begin(), entries.end(), byYearLeagueName);
   return entries;
 }
 
@@ -51,44 +84,14 @@ Ratio battingAverage(const BattingSeason& s) {
   return {s.totals.hits, s.totals.atBats};
 }
 
-std::string battingAverageText(const BattingSeason& s) {
-  return decimalText(battingAverage(s), 3, true);
-}
-
-// Lower is better, so the ratio compared is the negated earned-run average.
-Ratio negatedEarnedRunAverage(const PitchingSeason& s) {
-  return {-27LL * s.totals.earnedRuns, s.totals.outsPitched};
-}
-
-std::string earnedRunAverageText(const PitchingSeason& s) {
-  return decimalText({27LL * s.totals.earnedRuns, s.totals.outsPitched}, 2, false);
-}
-
-// The official record's champion in place of the computed one, where a correction says so.
-void applyCorrections(const ImportSources& sources, std::vector<AwardEntry>& champions) {
-  for (const BattingTitleCorrection& c : sources.facts.battingTitleCorrections) {
-    const BattingSeason* season = findSeason(sources.batting, c.playerId, c.year, c.league);
-    if (!season)
-      throw std::runtime_error("batting title correction: no " + std::to_string(c.year) + " " +
-                               c.league + " season of " + c.playerId);
-    const std::string letter = leagueLetter(c.league);
-    auto first = std::find_if(champions.begin(), champions.end(), [&](const AwardEntry& e) {
-      return e.year == c.year && e.league == letter;
-    });
-    auto last = std::find_if(first, champions.end(), [&](const AwardEntry& e) {
-      return e.year != c.year || e.league != letter;
-    });
-    const auto at = champions.erase(first, last);
-    const std::string average =
-        c.officialAverage.empty() ? battingAverageText(*season) : c.officialAverage;
-    AwardEntry champion =
-        entryFor(sources, c.playerId, c.year, c.league, season->totals.teamId, "B", average);
-    // The official figure ranks him among the major league leaders too: ".385" is 385/1000.
-    champion.value = c.officialAverage.empty()
-                         ? battingAverage(*season)
-                         : Ratio{std::stoll(c.officialAverage.substr(1)), 1000};
-    champions.insert(at, champion);
-  }
+// A count of home runs or runs batted in; the leaders are those with the most, at least one.
+LeaderRule<BattingSeason> countingRule(const std::string& award, int BattingStint::*count) {
+  return {award, [count](const BattingSeason& s) { return s.totals.*count > 0; },
+          [count](const BattingSeason& s) {
+            return Ratio{s.totals.*count, 1};
+          },
+          [count](const BattingSeason& s) { return std::to_string(s.totals.*count); },
+          ratioOfDecimal};
 }
 
 }  // namespace
@@ -110,38 +113,38 @@ bool qualifiesForBattingTitle(const BattingSeason& season) {
 }
 
 std::vector<AwardEntry> homeRunLeaders(const ImportSources& sources) {
-  return leadersOf(
-      sources, sources.batting, "H", [](const BattingSeason& s) { return s.totals.homeRuns > 0; },
-      [](const BattingSeason& s) {
-        return Ratio{s.totals.homeRuns, 1};
-      },
-      [](const BattingSeason& s) { return std::to_string(s.totals.homeRuns); });
+  return leadersOf(sources, sources.batting, countingRule("H", &BattingStint::homeRuns));
 }
 
 std::vector<AwardEntry> runsBattedInLeaders(const ImportSources& sources) {
-  return leadersOf(
-      sources, sources.batting, "I",
-      [](const BattingSeason& s) { return s.totals.runsBattedIn > 0; },
-      [](const BattingSeason& s) {
-        return Ratio{s.totals.runsBattedIn, 1};
-      },
-      [](const BattingSeason& s) { return std::to_string(s.totals.runsBattedIn); });
+  return leadersOf(sources, sources.batting, countingRule("I", &BattingStint::runsBattedIn));
 }
 
 std::vector<AwardEntry> battingChampions(const ImportSources& sources) {
-  std::vector<AwardEntry> champions = leadersOf(
-      sources, sources.batting, "B", qualifiesForBattingTitle, battingAverage, battingAverageText);
-  applyCorrections(sources, champions);
-  return champions;
+  return leadersOf(sources, sources.batting,
+                   LeaderRule<BattingSeason>{"B", qualifiesForBattingTitle, battingAverage,
+                                             [](const BattingSeason& s) {
+                                               return decimalText(battingAverage(s), 3, true);
+                                             },
+                                             ratioOfDecimal});
 }
 
 std::vector<AwardEntry> earnedRunAverageLeaders(const ImportSources& sources) {
+  // Lower is better, so the ratio compared is the negated earned-run average.
+  const auto negated = [](Ratio r) { return Ratio{-r.numerator, r.denominator}; };
+  const auto earnedRunAverage = [](const PitchingSeason& s) {
+    return Ratio{27LL * s.totals.earnedRuns, s.totals.outsPitched};
+  };
   return leadersOf(
-      sources, sources.pitching, "E",
-      [](const PitchingSeason& s) {
-        return s.totals.outsPitched > 0 && s.totals.outsPitched >= 3 * s.mainTeamGames;
-      },
-      negatedEarnedRunAverage, earnedRunAverageText);
+      sources, sources.pitching,
+      LeaderRule<PitchingSeason>{
+          "E",
+          [](const PitchingSeason& s) {
+            return s.totals.outsPitched > 0 && s.totals.outsPitched >= 3 * s.mainTeamGames;
+          },
+          [=](const PitchingSeason& s) { return negated(earnedRunAverage(s)); },
+          [=](const PitchingSeason& s) { return decimalText(earnedRunAverage(s), 2, false); },
+          [=](const std::string& figure) { return negated(ratioOfDecimal(figure)); }});
 }
 
 std::vector<AwardEntry> majorLeagueLeaders(const std::vector<AwardEntry>& battingChampions,

@@ -15,6 +15,21 @@ std::string decimalText(const Ratio& value, int decimals, bool dropLeadingZero) 
   return wholeText + "." + fraction;
 }
 
+Ratio ratioOfDecimal(std::string_view text) {
+  Ratio value{0, 1};
+  bool afterPoint = false;
+  for (const char c : text) {
+    if (c == '.') {
+      afterPoint = true;
+      continue;
+    }
+    value.numerator = 10 * value.numerator + (c - '0');
+    if (afterPoint)
+      value.denominator *= 10;
+  }
+  return value;
+}
+
 std::string groupedNumber(std::int64_t value) {
   const std::string digits = std::to_string(value);
   std::string grouped;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace qv::tools {
 
@@ -22,6 +23,9 @@ inline bool operator==(const Ratio& a, const Ratio& b) {
 // The ratio rounded half up to `decimals` places, as "3.45"; with `dropLeadingZero` a value
 // below 1 shows as ".357".
 std::string decimalText(const Ratio& value, int decimals, bool dropLeadingZero);
+
+// The exact value of decimal text as a correction writes it: ".385" -> 385/1000.
+Ratio ratioOfDecimal(std::string_view text);
 
 // 4191 -> "4,191".
 std::string groupedNumber(std::int64_t value);

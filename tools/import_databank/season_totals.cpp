@@ -93,10 +93,13 @@ std::vector<PitchingSeason> pitchingSeasons(const Databank& databank) {
   return seasonsOf<PitchingSeason>(databank, databank.pitching);
 }
 
-const BattingSeason* findSeason(const std::vector<BattingSeason>& seasons,
-                                const std::string& playerId, int year, const std::string& league) {
-  const BattingSeason* best = nullptr;
-  for (const BattingSeason& s : seasons) {
+namespace {
+
+template <typename Season>
+const Season* seasonOf(const std::vector<Season>& seasons, const std::string& playerId, int year,
+                       const std::string& league) {
+  const Season* best = nullptr;
+  for (const Season& s : seasons) {
     if (s.totals.playerId != playerId || s.totals.year != year)
       continue;
     if (!league.empty() && s.totals.league != league)
@@ -105,6 +108,18 @@ const BattingSeason* findSeason(const std::vector<BattingSeason>& seasons,
       best = &s;
   }
   return best;
+}
+
+}  // namespace
+
+const BattingSeason* findSeason(const std::vector<BattingSeason>& seasons,
+                                const std::string& playerId, int year, const std::string& league) {
+  return seasonOf(seasons, playerId, year, league);
+}
+
+const PitchingSeason* findSeason(const std::vector<PitchingSeason>& seasons,
+                                 const std::string& playerId, int year, const std::string& league) {
+  return seasonOf(seasons, playerId, year, league);
 }
 
 }  // namespace qv::tools

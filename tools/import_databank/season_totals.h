@@ -31,6 +31,9 @@ std::vector<PitchingSeason> pitchingSeasons(const Databank& databank);
 const BattingSeason* findSeason(const std::vector<BattingSeason>& seasons,
                                 const std::string& playerId, int year,
                                 const std::string& league = "");
+const PitchingSeason* findSeason(const std::vector<PitchingSeason>& seasons,
+                                 const std::string& playerId, int year,
+                                 const std::string& league = "");
 
 // Adds the figures of stint `s` to `sum` (the names and the club stay).
 void addStint(BattingStint& sum, const BattingStint& s);
