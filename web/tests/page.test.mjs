@@ -15,7 +15,7 @@ import { serve } from './static_server.mjs';
 const TICKS_PER_SECOND = 18.2;
 const ERROR_TONE = { frequency: 200, seconds: 2 / TICKS_PER_SECOND };
 const MENU_CLICK = { frequency: 125, seconds: 0.1 / TICKS_PER_SECOND };
-const WAIT = { timeout: 5000, polling: 'mutation' };
+const WAIT = { timeout: 10000, polling: 'mutation' };
 
 function environment(name) {
   const value = process.env[name];

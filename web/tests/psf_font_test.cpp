@@ -25,7 +25,8 @@ std::string reversedFont() {
   std::string psf = {0x36, 0x04, 0x02, 16};
   for (int place = 0; place < 256; ++place) psf += std::string(16, static_cast<char>(place));
   for (int place = 0; place < 256; ++place) {
-    const auto character = static_cast<char16_t>(cp437ToUnicode(static_cast<unsigned char>(255 - place)));
+    const auto character =
+        static_cast<char16_t>(cp437ToUnicode(static_cast<unsigned char>(255 - place)));
     appendUnicode(psf, character);
     appendUnicode(psf, 0xFFFE);
     appendUnicode(psf, static_cast<char16_t>(cp437ToUnicode(static_cast<unsigned char>(place))));
