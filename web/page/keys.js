@@ -6,8 +6,9 @@
 
 export const EXTENDED = 256;
 
-// Keys that stand for one character code.
-const CHARACTER_KEYS = { Enter: 13, Escape: 27, Backspace: 8, Tab: 9 };
+// Keys that stand for one character code. Tab, which no screen uses, stays the browser's,
+// so that the keyboard can always leave the page.
+const CHARACTER_KEYS = { Enter: 13, Escape: 27, Backspace: 8 };
 
 // Keys that arrive as scan codes; with Shift, Ctrl or Alt held they stay the same key.
 const CURSOR_KEYS = {

@@ -15,6 +15,7 @@ import { serve } from './static_server.mjs';
 const TICKS_PER_SECOND = 18.2;
 const ERROR_TONE = { frequency: 200, seconds: 2 / TICKS_PER_SECOND };
 const MENU_CLICK = { frequency: 125, seconds: 0.1 / TICKS_PER_SECOND };
+const BELL = { frequency: 896, seconds: 31 / 64 };
 const WAIT = { timeout: 10000, polling: 'mutation' };
 
 function environment(name) {
@@ -153,6 +154,7 @@ test('the page runs the program screen for screen, on real key events', async (t
     await keyboard.press('Enter');
     await waitForText(page, 'Cobb', '(Y/N) ?');
     await expectScreen(page, 'search_not_found');
+    assert.deepEqual((await sounds(page)).at(-1), BELL, 'the not-found screen rings the bell');
     await keyboard.type('y');
     await waitForText(page, 'Enter last name or year:');
     await keyboard.type('195');
