@@ -33,6 +33,11 @@ run_permission_tests_unprivileged() {
   fi
 }
 
+echo "== the web page's packages and the node modules of its browser test"
+tools/install-packages.sh web
+[ web/tests/node_modules/.package-lock.json -nt web/tests/package-lock.json ] ||
+  npm ci --prefix web/tests --no-audit --no-fund
+
 echo "== plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANDELLIST_WERROR=ON
 cmake --build build -j"$jobs"

@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The PC's clock ticks, in which tones and pauses are timed.
+constexpr double kClockTicksPerSecond = 18.2;
+
 // Where the console's cursor stands when the grid is shown.
 struct CursorPosition {
   int row = 1;
@@ -31,8 +34,8 @@ class Terminal {
   // Takes the next key at once, or returns "" when none waits.
   virtual std::string takeKey() = 0;
 
-  // A tone of `frequency` Hz lasting `ticks` clock ticks (18.2 a second); it need not
-  // finish before the call returns.
+  // A tone of `frequency` Hz lasting `ticks` clock ticks; it need not finish before the
+  // call returns.
   virtual void tone(double frequency, double ticks) = 0;
 
   // The standard bell.

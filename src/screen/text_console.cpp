@@ -8,7 +8,6 @@
 namespace qv {
 
 namespace {
-constexpr double kTicksPerSecond = 18.2;
 constexpr std::size_t kLongestLine = 255;
 
 bool isExtended(const std::string& keyString) {
@@ -224,9 +223,9 @@ void TextConsole::beep() {
 }
 
 void TextConsole::pause(double seconds) {
-  const double ticks = std::round(seconds * kTicksPerSecond);
+  const double ticks = std::round(seconds * kClockTicksPerSecond);
   const auto waitFor = std::chrono::milliseconds(
-      static_cast<long long>(std::lround(ticks * 1000.0 / kTicksPerSecond)));
+      static_cast<long long>(std::lround(ticks * 1000.0 / kClockTicksPerSecond)));
   present();
   terminal_.waitForKey(waitFor);
 }

@@ -118,4 +118,15 @@ void SampleData::remove(const std::string& name) const {
   std::filesystem::remove(path() / name);
 }
 
+void writeFortyAwardsOf1950(const SampleData& data) {
+  std::string master;
+  std::string index;
+  for (int n = 1; n <= 40; ++n) {
+    master += awardRecord("1950", "SMITH", "JOHN", 'A', "YANKEES", 'M', std::to_string(n));
+    index += "1950,SMITH\r\n";
+  }
+  data.write(std::string(data_file::kMasterAwards.opened), master);
+  data.write(std::string(data_file::kNameYearIndex.opened), index);
+}
+
 }  // namespace qv::testing
