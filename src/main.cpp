@@ -1,16 +1,30 @@
 // The program's entry: the command line, then the whole program on the real terminal.
 #include <unistd.h>
 
+#include <cstdio>
 #include <exception>
-#include <iostream>
+#include <string>
 
-#include "session/session.h"
 #include "shell/command_line.h"
+#include "shell/data_lookup.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
 
 namespace {
-constexpr int kExitSoftware = 70;  // an internal error escaped
+
+// One message line on standard error, after the program's name.
+void complain(const std::string& message) {
+  std::fputs(("quorvandellist: " + message + "\n").c_str(), stderr);
+}
+
+// Writes `text` to standard output; a failed write (a full disk, a closed pipe) is status 1.
+int printAndExit(const std::string& text) {
+  if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+    complain("cannot write to standard output");
+    return qv::kExitFailure;
+  }
+  return qv::kExitQuit;
+}
 
 int runOnTerminal(const std::filesystem::path& dataDirectory) {
   try {
@@ -21,11 +35,11 @@ int runOnTerminal(const std::filesystem::path& dataDirectory) {
   } catch (const qv::ProgramInterrupted& interrupted) {
     return interrupted.exitStatus;  // the terminal is restored by now
   } catch (const std::exception& error) {
-    std::cerr << "quorvandellist: " << error.what() << "\n";
+    complain(error.what());
   } catch (...) {
-    std::cerr << "quorvandellist: an unexpected error ended the program\n";
+    complain("an unexpected error ended the program");
   }
-  return kExitSoftware;
+  return qv::kExitSoftware;
 }
 }  // namespace
 
@@ -34,20 +48,30 @@ int main(int argc, char** argv) {
   const qv::CommandLine line = qv::parseCommandLine(arguments);
   switch (line.action) {
     case qv::CommandLine::Action::ShowHelp:
-      std::cout << qv::usageText();
-      return 0;
+      return printAndExit(qv::usageText());
     case qv::CommandLine::Action::ShowVersion:
-      std::cout << "quorvandellist " << QUORVANDELLIST_VERSION << "\n";
-      return 0;
+      return printAndExit(std::string("quorvandellist ") + QUORVANDELLIST_VERSION + "\n");
     case qv::CommandLine::Action::Refuse:
-      std::cerr << "quorvandellist: " << line.complaint << "\n" << qv::usageText();
+      complain(line.complaint);
+      std::fputs(qv::usageText().c_str(), stderr);
+      return qv::kExitUsage;
+    case qv::CommandLine::Action::ListNames:
+    case qv::CommandLine::Action::PrintList:
+    case qv::CommandLine::Action::Search:
+      complain("--list and --search are not available yet");
       return qv::kExitUsage;
     case qv::CommandLine::Action::Run:
       break;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
-    std::cerr << "quorvandellist: standard input and output must be a terminal\n";
+    complain("standard input and output must be a terminal");
     return qv::kExitUsage;
   }
-  return runOnTerminal(line.dataDirectory);
+  std::error_code noCurrentDirectory;
+  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
+  if (noCurrentDirectory)
+    here = ".";
+  const qv::FoundDataDirectory data =
+      qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
+  return runOnTerminal(data.directory);
 }

@@ -1,26 +1,48 @@
-// The program's command line: the data directory, --help and --version.
+// The program's command line: the data directory, the printing options, help and version.
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "shell/exit_status.h"
+
 namespace qv {
 
+// How --list and --search print: aligned plain text, or tab-separated values.
+enum class OutputFormat { Text, Tsv };
+
 struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, Refuse };
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse, ListNames, PrintList, Search };
   Action action = Action::Run;
-  std::filesystem::path dataDirectory = ".";
+  std::optional<std::filesystem::path> dataDirectory;  // --data-dir; else looked up
+  std::string listName;                                // --list NAME
+  std::string query;                                   // --search QUERY
+  OutputFormat format = OutputFormat::Text;
   std::string complaint;  // why a refused command line was refused
 };
 
-constexpr int kExitUsage = 2;
+// One option of the command line, as the parser reads it and the help text shows it.
+struct CommandLineOption {
+  std::string_view name;      // "--data-dir"
+  std::string_view argument;  // "DIR", "[NAME]" (may be left out), or empty
+  std::string_view help;      // one line of the help text
+};
+
+// Every option the program accepts, in the order the help text lists them.
+std::span<const CommandLineOption> commandLineOptions();
 
 // Reads the arguments that follow the program name.
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 
 // The usage text, ending in a line end.
 std::string usageText();
+
+// `text` with every control byte, and every byte that is not part of valid UTF-8, written
+// as a backslash and three octal digits, so that echoing it cannot drive the terminal.
+std::string escapedForMessage(std::string_view text);
 
 }  // namespace qv

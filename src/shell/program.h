@@ -2,11 +2,9 @@
 #pragma once
 
 #include "session/session.h"
+#include "shell/exit_status.h"
 
 namespace qv {
-
-constexpr int kExitQuit = 0;
-constexpr int kExitFailure = 1;  // after the data-file failure screen
 
 // Runs the whole program on `session`; returns the exit status.
 int runProgram(Session& session);

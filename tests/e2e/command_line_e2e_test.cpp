@@ -40,6 +40,21 @@ TEST(CommandLineE2e, VersionAndHelpGoToStandardOutput) {
   EXPECT_NE(help.output.find("--data-dir DIR"), std::string::npos);
 }
 
+TEST(CommandLineE2e, HelpAndVersionFailWhenTheirOutputCannotBeWritten) {
+  for (const std::string option : {"--help", "--version"}) {
+    const Finished run = runPlainly(option, "2>&1 >/dev/full </dev/null");
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_EQ(run.output, "quorvandellist: cannot write to standard output\n") << option;
+  }
+}
+
+TEST(CommandLineE2e, ARefusedArgumentIsEchoedWithItsControlBytesEscaped) {
+  const Finished run = runPlainly("\"$(printf 'x\\033[2J')\"", "2>&1 >/dev/null </dev/null");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.output.substr(0, run.output.find('\n')),
+            "quorvandellist: unknown argument 'x\\033[2J'");
+}
+
 TEST(CommandLineE2e, WithoutATerminalItSaysSoInOneLine) {
   const Finished run = runPlainly("", "2>&1 >/dev/null </dev/null");
   EXPECT_EQ(run.status, 2);

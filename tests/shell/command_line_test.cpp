@@ -1,4 +1,4 @@
-// The command line: data directory, help, version and refused arguments.
+// The command line: data directory, the printing options, help, version and refusals.
 #include "shell/command_line.h"
 
 #include <gtest/gtest.h>
@@ -11,37 +11,120 @@ using Action = CommandLine::Action;
 struct Case {
   std::vector<std::string_view> arguments;
   Action action;
-  std::filesystem::path dataDirectory;
+  std::optional<std::filesystem::path> dataDirectory = std::nullopt;
+  std::string listName = "";
+  std::string query = "";
+  OutputFormat format = OutputFormat::Text;
 };
+
+std::string joined(const std::vector<std::string_view>& arguments) {
+  std::string text;
+  for (std::string_view argument : arguments) text += std::string(argument) + " ";
+  return text;
+}
 
 TEST(CommandLine, ReadsEveryForm) {
   const std::vector<Case> cases = {
-      {{}, Action::Run, "."},
+      {{}, Action::Run},
       {{"--data-dir", "some/dir"}, Action::Run, "some/dir"},
       {{"--data-dir=other"}, Action::Run, "other"},
       {{"--data-dir", "a", "--data-dir", "b"}, Action::Run, "b"},
-      {{"--help"}, Action::ShowHelp, "."},
-      {{"-h"}, Action::ShowHelp, "."},
+      {{"--help"}, Action::ShowHelp},
+      {{"-h"}, Action::ShowHelp},
       {{"--data-dir", "x", "--version"}, Action::ShowVersion, "x"},
-      {{"--data-dir"}, Action::Refuse, "."},
-      {{"--data-dir="}, Action::Refuse, "."},
-      {{"--colour"}, Action::Refuse, "."},
-      {{"extra"}, Action::Refuse, "."},
+      {{"--list"}, Action::ListNames},
+      {{"--list", "--data-dir", "d"}, Action::ListNames, "d"},
+      {{"--list", "al-mvp"}, Action::PrintList, std::nullopt, "al-mvp"},
+      {{"--list=ws-mvp", "--format", "tsv"},
+       Action::PrintList,
+       std::nullopt,
+       "ws-mvp",
+       "",
+       OutputFormat::Tsv},
+      {{"--format=text", "--search", "gehrig"}, Action::Search, std::nullopt, "", "gehrig"},
+      {{"--search=19", "--format=tsv", "--data-dir", "d"},
+       Action::Search,
+       "d",
+       "",
+       "19",
+       OutputFormat::Tsv},
   };
   for (const Case& c : cases) {
     const CommandLine line = parseCommandLine(c.arguments);
-    std::string joined;
-    for (auto a : c.arguments) joined += std::string(a) + " ";
-    EXPECT_EQ(line.action, c.action) << joined;
-    if (c.action != Action::Refuse) {
-      EXPECT_EQ(line.dataDirectory, c.dataDirectory) << joined;
-    }
-    EXPECT_EQ(line.complaint.empty(), c.action != Action::Refuse) << joined;
+    const std::string shown = joined(c.arguments);
+    EXPECT_EQ(line.action, c.action) << shown << line.complaint;
+    EXPECT_EQ(line.dataDirectory, c.dataDirectory) << shown;
+    EXPECT_EQ(line.listName, c.listName) << shown;
+    EXPECT_EQ(line.query, c.query) << shown;
+    EXPECT_EQ(line.format, c.format) << shown;
+    EXPECT_TRUE(line.complaint.empty()) << shown;
   }
 }
 
-TEST(CommandLine, NamesTheRefusedArgument) {
-  EXPECT_NE(parseCommandLine({"--bogus"}).complaint.find("--bogus"), std::string::npos);
+TEST(CommandLine, RefusesWithAReason) {
+  const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+      {{"--data-dir"}, "--data-dir needs a directory"},
+      {{"--data-dir="}, "--data-dir needs a directory"},
+      {{"--colour"}, "unknown argument '--colour'"},
+      {{"extra"}, "unknown argument 'extra'"},
+      {{"--search"}, "--search needs a query"},
+      {{"--search", ""}, "--search needs a query that is not empty"},
+      {{"--list="}, "--list= needs a name"},
+      {{"--format", "tsv"}, "--format goes with --list NAME or --search QUERY"},
+      {{"--list", "--format", "tsv"}, "--format goes with --list NAME or --search QUERY"},
+      {{"--list", "x", "--format", "csv"}, "unknown format 'csv' (use text or tsv)"},
+      {{"--format"}, "--format needs text or tsv"},
+      {{"--list", "a", "--search", "b"}, "--list and --search go alone, one of them once"},
+      {{"--help=yes"}, "--help takes no value"},
+      {{"\x1b[2J"}, "unknown argument '\\033[2J'"},
+  };
+  for (const auto& [arguments, complaint] : cases) {
+    const CommandLine line = parseCommandLine(arguments);
+    EXPECT_EQ(line.action, Action::Refuse) << joined(arguments);
+    EXPECT_EQ(line.complaint, complaint) << joined(arguments);
+  }
+}
+
+// The help text and the parser share one table: every option in it is accepted and shown.
+TEST(CommandLine, HelpShowsEveryOptionTheParserAccepts) {
+  const std::string help = usageText();
+  for (const CommandLineOption& option : commandLineOptions()) {
+    std::vector<std::string_view> arguments{option.name};
+    if (option.name == "--format")
+      arguments = {"--list", "x", option.name, "tsv"};
+    else if (!option.argument.empty() && !option.argument.starts_with("["))
+      arguments.push_back("value");
+    EXPECT_NE(parseCommandLine(arguments).action, Action::Refuse) << option.name;
+    std::string shown(option.name);
+    if (!option.argument.empty())
+      shown += " " + std::string(option.argument);
+    EXPECT_NE(help.find("  " + shown + " "), std::string::npos) << shown;
+  }
+  for (const std::string_view line : {"Exit status", "130", "143"})
+    EXPECT_NE(help.find(line), std::string::npos) << line;
+}
+
+TEST(CommandLine, HelpFitsEightyColumns) {
+  const std::string help = usageText();
+  std::size_t start = 0;
+  for (std::size_t end; (end = help.find('\n', start)) != std::string::npos; start = end + 1)
+    EXPECT_LE(end - start, 80u) << help.substr(start, end - start);
+}
+
+TEST(CommandLine, EscapesControlBytesAndBrokenUtf8InMessages) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain --text", "plain --text"},
+      {"\x1b[2J", "\\033[2J"},
+      {"a\nb\tc\x7f", "a\\012b\\011c\\177"},
+      {"Gehrig \xc3\xa9", "Gehrig \xc3\xa9"},  // é stays
+      {"\xc2\x9b"
+       "2J",
+       "\\302\\2332J"},                     // U+009B, the 8-bit CSI
+      {"\xff\xc3", "\\377\\303"},           // not UTF-8
+      {"\xe2\x94\x80", "\xe2\x94\x80"},     // a box-drawing line stays
+      {"\xed\xa0\x80", "\\355\\240\\200"},  // a surrogate
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(escapedForMessage(text), escaped) << text;
 }
 
 }  // namespace
