@@ -1,6 +1,7 @@
 // The printing commands: the printed lists and search, their refusals and data faults.
 #include "shell/print_command.h"
 
+#include <exception>
 #include <optional>
 
 #include "data/data_file_failure.h"
@@ -57,6 +58,8 @@ PrintOutcome runPrintCommand(const CommandLine& line, const DataDirectory& direc
     }
   } catch (const DataFileFailure& failure) {
     return refused(escapedForMessage(failure.what()), kExitFailure);
+  } catch (const std::exception& error) {
+    return refused(escapedForMessage(error.what()), kExitSoftware);
   }
 }
 
