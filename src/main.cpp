@@ -7,6 +7,7 @@
 
 #include "shell/command_line.h"
 #include "shell/data_lookup.h"
+#include "shell/print_command.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
 
@@ -24,6 +25,25 @@ int printAndExit(const std::string& text) {
     return qv::kExitFailure;
   }
   return qv::kExitQuit;
+}
+
+// The data directory: --data-dir, else the usual places, as the full-screen program and the
+// printing commands both look it up.
+std::filesystem::path lookUpData(const qv::CommandLine& line) {
+  std::error_code noCurrentDirectory;
+  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
+  if (noCurrentDirectory)
+    here = ".";
+  return qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()}).directory;
+}
+
+// --list and --search: printed to standard output, without a terminal.
+int reportPrinted(const qv::PrintOutcome& outcome) {
+  if (!outcome.complaint.empty()) {
+    complain(outcome.complaint);
+    return outcome.exitStatus;
+  }
+  return printAndExit(outcome.output);
 }
 
 int runOnTerminal(const std::filesystem::path& dataDirectory) {
@@ -58,8 +78,7 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:
-      complain("--list and --search are not available yet");
-      return qv::kExitUsage;
+      return reportPrinted(qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line)}));
     case qv::CommandLine::Action::Run:
       break;
   }
@@ -67,11 +86,5 @@ int main(int argc, char** argv) {
     complain("standard input and output must be a terminal");
     return qv::kExitUsage;
   }
-  std::error_code noCurrentDirectory;
-  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
-  if (noCurrentDirectory)
-    here = ".";
-  const qv::FoundDataDirectory data =
-      qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
-  return runOnTerminal(data.directory);
+  return runOnTerminal(lookUpData(line));
 }

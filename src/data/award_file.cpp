@@ -17,22 +17,25 @@ std::string failureText(std::string_view fileName, const char* what) {
   return std::string(fileName) + ": " + what;
 }
 
-// Read-write where allowed, else read-only. O_CREAT without O_TRUNC creates a missing file
-// with length 0 and never touches the bytes of one that exists.
-std::FILE* openForRecordAccess(const std::filesystem::path& path) {
-  const int readWrite = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (readWrite >= 0) {
-    if (std::FILE* file = ::fdopen(readWrite, "r+b"))
-      return file;
-    ::close(readWrite);
-    return nullptr;
-  }
+std::FILE* openReadOnly(const std::filesystem::path& path) {
   const int readOnly = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (readOnly < 0)
     return nullptr;
   if (std::FILE* file = ::fdopen(readOnly, "rb"))
     return file;
   ::close(readOnly);
+  return nullptr;
+}
+
+// Read-write where allowed, else read-only. O_CREAT without O_TRUNC creates a missing file
+// with length 0 and never touches the bytes of one that exists.
+std::FILE* openForRecordAccess(const std::filesystem::path& path) {
+  const int readWrite = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (readWrite < 0)
+    return openReadOnly(path);
+  if (std::FILE* file = ::fdopen(readWrite, "r+b"))
+    return file;
+  ::close(readWrite);
   return nullptr;
 }
 }  // namespace
@@ -52,8 +55,16 @@ void AwardFile::close() {
   file_ = nullptr;
 }
 
-AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName) {
-  std::FILE* file = openForRecordAccess(resolveDataFile(directory, fileName));
+AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
+                        AwardFileAccess access) {
+  const std::filesystem::path path = resolveDataFile(directory, fileName);
+  if (access == AwardFileAccess::ReadOnly) {
+    std::FILE* file = openReadOnly(path);
+    if (!file)
+      throw DataFileFailure(failureText(fileName, "cannot be opened"));
+    return AwardFile(file);
+  }
+  std::FILE* file = openForRecordAccess(path);
   if (!file)
     throw DataFileFailure(failureText(fileName, "cannot be opened or created"));
   return AwardFile(file);

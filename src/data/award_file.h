@@ -61,9 +61,14 @@ class AwardFile {
   std::FILE* file_ = nullptr;
 };
 
-// Opens `fileName` for reading and writing, else for reading only; a missing file is
-// created with length 0. A directory that allows neither is a DataFileFailure.
-AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName);
+// How an award file is opened. The full-screen program opens it for reading and writing,
+// else for reading only, and creates a missing file with length 0; the printed lists change
+// no file, so they open it for reading only and a missing file is a fault.
+enum class AwardFileAccess { ReadWriteCreating, ReadOnly };
+
+// Opens `fileName` as `access` says; a file that cannot be opened so is a DataFileFailure.
+AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
+                        AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
 
 // Fails (DataFileFailure) when the open award file has length 0.
 void checkRecordCount(const AwardFile& file);
@@ -77,7 +82,7 @@ void closeAwardFile(AwardFile& file);
 // More passing records than the list can hold is a DataFileFailure (a damaged file).
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
-                   AwardList& list);
+                   AwardList& list, AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
 
 // The filtering of loadAwardList over the bytes of an award file already in memory.
 void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char filterLetter,

@@ -58,8 +58,8 @@ void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char 
 
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
-                   AwardList& list) {
-  AwardFile file = openAwardFile(directory, fileName);
+                   AwardList& list, AwardFileAccess access) {
+  AwardFile file = openAwardFile(directory, fileName, access);
   checkRecordCount(file);
   const std::string bytes = readWholeFile(file.handle(), fileName);
   closeAwardFile(file);

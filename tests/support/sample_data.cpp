@@ -87,6 +87,7 @@ void writeSampleData(const TempDirectory& directory) {
                                awardRecord("1951", "McDougald", "Gil", 'A', "NY", 'R', ".306"));
   write(kWorldSeriesResults,
         "1903,Boston,Americans,Pittsbg,Pirates,5-3,\r\n"
+        "1912,Boston,Red Sox,New York,Giants,4-3-1,\r\n"
         "1927,New York,Yankees,Pittsbg,Pirates,4-0,\r\n"
         "1955,Brooklyn,Dodgers,New York,Yankees,4-3,\r\n");
   write(kWorldSeriesMvps, awardRecord("1955", "Podres", "Johnny", 'N', "Bkn", 'W', "P") +
