@@ -62,7 +62,9 @@ class AwardFile {
 };
 
 // Opens `fileName` for reading and writing, else for reading only; a missing file is
-// created with length 0. A directory that allows neither is a DataFileFailure.
+// created with length 0 in the data directory itself. A directory that allows neither, a
+// symbolic link to a missing file, and anything but a regular file of at most
+// kAwardFileSizeBound bytes are a DataFileFailure.
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName);
 
 // Fails (DataFileFailure) when the open award file has length 0.
