@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "shell/data_lookup.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
+#include "terminal/ncurses_terminfo.h"
 
 namespace {
 
@@ -24,6 +26,17 @@ int printAndExit(const std::string& text) {
     return qv::kExitFailure;
   }
   return qv::kExitQuit;
+}
+
+// Why the terminal cannot be driven, naming the TERM value, or "" when it can.
+std::string terminalRefusal() {
+  const std::optional<std::string> missing = qv::missingTerminalAbility(STDOUT_FILENO);
+  if (!missing)
+    return "";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return "cannot drive the terminal: TERM is not set";
+  return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + *missing;
 }
 
 int runOnTerminal(const std::filesystem::path& dataDirectory) {
@@ -65,6 +78,10 @@ int main(int argc, char** argv) {
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     complain("standard input and output must be a terminal");
+    return qv::kExitUsage;
+  }
+  if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
+    complain(refusal);  // before anything is sent to the terminal
     return qv::kExitUsage;
   }
   std::error_code noCurrentDirectory;
