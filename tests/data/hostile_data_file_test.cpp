@@ -46,7 +46,9 @@ const Hostile kHostileFiles[] = {
     {"a FIFO", [](const fs::path& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
     {"a link to a device", [](const fs::path& path) { fs::create_symlink("/dev/zero", path); }},
     {"a link that leads nowhere",
-     [](const fs::path& path) { fs::create_symlink(path.parent_path() / "gone" / "target", path); }},
+     [](const fs::path& path) {
+       fs::create_symlink(path.parent_path() / "gone" / "target", path);
+     }},
     {"a directory", [](const fs::path& path) { fs::create_directory(path); }},
 };
 
@@ -87,8 +89,7 @@ TEST(HostileDataFile, ASparseGigabyteIsRefusedWithoutBeingRead) {
     openTextFile(DataDirectory{directory.path()}, "ball.IDX");
     ADD_FAILURE() << "the gigabyte was read";
   } catch (const DataFileFailure& failure) {
-    EXPECT_NE(std::string(failure.what()).find("larger than"), std::string::npos)
-        << failure.what();
+    EXPECT_NE(std::string(failure.what()).find("larger than"), std::string::npos) << failure.what();
   }
 }
 

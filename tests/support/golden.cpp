@@ -36,8 +36,11 @@ std::string markedDifference(const std::string& expected, const std::string& act
 }  // namespace
 
 void expectScreen(const CellGrid& grid, const std::string& name) {
+  expectDump(dumpScreen(grid), name);
+}
+
+void expectDump(const std::string& actual, const std::string& name) {
   const std::string path = std::string(QUORVANDELLIST_GOLDEN_DIR) + "/" + name + ".txt";
-  const std::string actual = dumpScreen(grid);
   const char* update = std::getenv("QV_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << actual;

@@ -12,4 +12,7 @@ namespace qv::testing {
 // QV_UPDATE_GOLDEN=1 in the environment the golden file is written instead.
 void expectScreen(const CellGrid& grid, const std::string& name);
 
+// The same for a dump made otherwise (dumpStyledScreen).
+void expectDump(const std::string& actual, const std::string& name);
+
 }  // namespace qv::testing

@@ -38,8 +38,8 @@ struct Launch {
   std::string term = "xterm-256color";  // empty: TERM is not set
   std::string locale = "C.UTF-8";
   std::vector<std::string> environment;  // further NAME=value entries
-  std::string workingDirectory;  // empty: this process's own
-  bool separateErrors = false;   // standard error to a pipe of its own, not the terminal
+  std::string workingDirectory;          // empty: this process's own
+  bool separateErrors = false;           // standard error to a pipe of its own, not the terminal
 };
 
 class PtyTerminal {
