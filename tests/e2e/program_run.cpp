@@ -40,7 +40,7 @@ pty::Launch launchOf(std::vector<std::string> arguments, const RunOptions& optio
   launch.locale = options.locale;
   launch.environment = options.environment;
   launch.workingDirectory = options.workingDirectory;
-  launch.separateErrors = true;
+  launch.separateErrors = !options.errorsOnTheTerminal;
   return launch;
 }
 }  // namespace

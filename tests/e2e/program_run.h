@@ -64,6 +64,7 @@ struct RunOptions {
   std::vector<std::string> environment;  // further NAME=value entries
   std::string workingDirectory;          // empty: the test's own
   std::string program;                   // empty: the program under test; else a shell, say
+  bool errorsOnTheTerminal = false;      // standard error to the terminal, as a shell needs
 };
 
 class ProgramRun {
