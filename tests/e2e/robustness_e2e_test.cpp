@@ -71,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
                                return "InAList";
                              case Place::SearchPrompt:
                                return "AtTheSearchPrompt";
+                             case Place::Farewell:
+                               return "AtTheFarewell";
                            }
                            return "";
                          });
@@ -143,13 +145,7 @@ TEST(RobustnessE2e, ResizingAnywhereNeverCorruptsTheScreen) {
 TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
   SampleData data;
   ProgramRun run(data.arguments());
-  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
-  run.type(" ");
-  ASSERT_TRUE(run.waitForText(5, kMainCaption));
-  run.type("8");
-  ASSERT_TRUE(run.waitForText(10, "Are you sure"));
-  run.type("y");
-  ASSERT_TRUE(run.waitForText(14, "Thank you for using"));
+  ASSERT_TRUE(goTo(run, Place::Farewell)) << run.screenText();
   run.resize(30, 100);
   run.resize(25, 80);
   run.settle();

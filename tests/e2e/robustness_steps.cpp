@@ -13,6 +13,8 @@ const char* nameOf(Place place) {
       return "a list";
     case Place::SearchPrompt:
       return "the search prompt while typing";
+    case Place::Farewell:
+      return "the farewell";
   }
   return "";
 }
@@ -35,6 +37,12 @@ bool goTo(ProgramRun& run, Place place) {
         return false;
       run.type("RU");
       return run.waitForText(19, "RU");
+    case Place::Farewell:
+      run.type("8");
+      if (!run.waitForText(10, "Are you sure"))
+        return false;
+      run.type("y");
+      return run.waitForText(14, "Thank you for using");
   }
   return false;
 }
@@ -44,6 +52,14 @@ void expectTerminalRestored(ProgramRun& run) {
   EXPECT_TRUE(run.cursorVisible());
   EXPECT_FALSE(run.alternateScreen());
   EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
+}
+
+std::vector<std::string> matchesIn(const std::string& text, const std::regex& pattern) {
+  std::vector<std::string> found;
+  for (auto match = std::sregex_iterator(text.begin(), text.end(), pattern);
+       match != std::sregex_iterator(); ++match)
+    found.push_back(match->str());
+  return found;
 }
 
 bool showsSizeMessage(const ProgramRun& run, int rows, int columns) {

@@ -60,14 +60,9 @@ std::string monochromeDump(const ProgramRun& run) {
 
 // Where `output` sets a colour: an SGR sequence with a parameter from 30 to 49 or 90 to 107.
 bool setsAColour(const std::string& output) {
-  static const std::regex sgr("\x1b\\[([0-9;]*)m");
-  for (auto match = std::sregex_iterator(output.begin(), output.end(), sgr);
-       match != std::sregex_iterator(); ++match) {
-    std::string parameters = (*match)[1].str();
-    static const std::regex number("[0-9]+");
-    for (auto p = std::sregex_iterator(parameters.begin(), parameters.end(), number);
-         p != std::sregex_iterator(); ++p) {
-      const int value = std::stoi(p->str());
+  for (const std::string& sgr : matchesIn(output, std::regex("\x1b\\[[0-9;]*m"))) {
+    for (const std::string& parameter : matchesIn(sgr.substr(2), std::regex("[0-9]+"))) {
+      const int value = std::stoi(parameter);
       if ((value >= 30 && value <= 49) || (value >= 90 && value <= 107))
         return true;
     }

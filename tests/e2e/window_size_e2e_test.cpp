@@ -93,12 +93,7 @@ std::string sizeRequest(int rows, int columns) {
 
 // Every window-size request in `output`, in order.
 std::vector<std::string> sizeRequestsIn(const std::string& output) {
-  static const std::regex request("\x1b\\[8;[0-9]+;[0-9]+t");
-  std::vector<std::string> found;
-  for (auto match = std::sregex_iterator(output.begin(), output.end(), request);
-       match != std::sregex_iterator(); ++match)
-    found.push_back(match->str());
-  return found;
+  return matchesIn(output, std::regex("\x1b\\[8;[0-9]+;[0-9]+t"));
 }
 
 struct SizeRequestCase {
@@ -158,12 +153,7 @@ TEST(WindowSizeE2e, AWindowThatGrowsOnRequestShowsTheScreenAndShrinksBackAtTheEn
   run.resize(25, 80);  // as a terminal that obeys the request does
   ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.screenText();
   expectScreen(run.grid(), "shell_welcome_continue");
-  run.type(" ");
-  ASSERT_TRUE(run.waitForText(5, kMainCaption));
-  run.type("8");
-  ASSERT_TRUE(run.waitForText(10, "Are you sure"));
-  run.type("y");
-  ASSERT_TRUE(run.waitForText(14, "Thank you for using"));
+  ASSERT_TRUE(goTo(run, Place::Farewell)) << run.screenText();
   run.type(" ");
   EXPECT_EQ(run.waitForExit(), 0);
   EXPECT_EQ(sizeRequestsIn(run.output()),
