@@ -68,7 +68,7 @@ class ShellSession {
     RunOptions options;
     options.program = "/bin/bash";
     options.errorsOnTheTerminal = true;
-    options.environment = {"PS1=" + std::string(kShellPrompt), "HISTFILE=/dev/null"};
+    options.environment = {"PS1=" + std::string(kShellPrompt), "HISTFILE="};
     return options;
   }
 
@@ -114,7 +114,8 @@ TEST(JobControlE2e, SuspendedAndContinuedTheScreenComesBackExactly) {
     ASSERT_TRUE(goTo(run, test.place)) << run.screenText();
     run.settle();
     const CellGrid before = run.grid();
-    const auto [rows, columns] = test.sizeWhenSuspended;
+    const int rows = test.sizeWhenSuspended.first;
+    const int columns = test.sizeWhenSuspended.second;
     if (!fitsTheScreen(test.sizeWhenSuspended)) {
       run.resize(rows, columns);
       ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, rows, columns); }));
@@ -130,7 +131,8 @@ TEST(JobControlE2e, SuspendedAndContinuedTheScreenComesBackExactly) {
     EXPECT_TRUE(run.cursorVisible());
     EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
 
-    const auto [newRows, newColumns] = test.sizeWhenContinued;
+    const int newRows = test.sizeWhenContinued.first;
+    const int newColumns = test.sizeWhenContinued.second;
     run.resize(newRows, newColumns);
     session.continueInTheForeground();
     if (!fitsTheScreen(test.sizeWhenContinued)) {
