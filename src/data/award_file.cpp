@@ -36,8 +36,8 @@ std::FILE* openForRecordAccess(const std::filesystem::path& path, std::string_vi
   if (readWrite >= 0)
     return streamOver(readWrite, "r+b");
   if (errno == ENOENT) {
-    const int created = openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
-                                     kAwardFileSizeBound, fileName);
+    const int created =
+        openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kAwardFileSizeBound, fileName);
     if (created < 0 && errno == EEXIST)
       throw DataFileFailure(failureText(fileName, "a symbolic link to a missing file"));
     return streamOver(created, "r+b");

@@ -101,8 +101,8 @@ std::string readUnquotedField(TextFieldReader& reader) {
 TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName) {
   const int fd =
       openDataFile(resolveDataFile(directory, fileName), O_RDONLY, kTextFileSizeBound, fileName);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      fd >= 0 ? ::fdopen(fd, "rb") : nullptr, &std::fclose);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr,
+                                                             &std::fclose);
   if (!file) {
     if (fd >= 0)
       ::close(fd);
