@@ -18,8 +18,8 @@ TEST(LoadingE2e, TheLoadingLineBlinksUntilTheIndexIsRead) {
   const std::string_view output = run.output();
   const std::size_t prompt = output.find("Press any key");
   ASSERT_NE(prompt, std::string_view::npos);
-  // The index is read between the screen with the loading line and the prompt: an index
-  // can no longer be a FIFO that holds the program there.
+  // The index is read between the screen with the loading line and the prompt; no data
+  // file can hold the program there (a FIFO is a damaged file), so that screen is replayed.
   const pty::ReplayedScreen loading(25, 80, output.substr(0, prompt));
   for (int column = 1; column <= 80; ++column) {
     const TerminalCell cell = loading.cell(25, column);
