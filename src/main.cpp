@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "shell/print_command.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
+#include "terminal/ncurses_terminfo.h"
 
 namespace {
 
@@ -44,6 +46,17 @@ int reportPrinted(const qv::PrintOutcome& outcome) {
     return outcome.exitStatus;
   }
   return printAndExit(outcome.output);
+}
+
+// Why the terminal cannot be driven, naming the TERM value, or "" when it can.
+std::string terminalRefusal() {
+  const std::optional<std::string> missing = qv::missingTerminalAbility(STDOUT_FILENO);
+  if (!missing)
+    return "";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return "cannot drive the terminal: TERM is not set";
+  return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + *missing;
 }
 
 int runOnTerminal(const std::filesystem::path& dataDirectory) {
@@ -84,6 +97,10 @@ int main(int argc, char** argv) {
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     complain("standard input and output must be a terminal");
+    return qv::kExitUsage;
+  }
+  if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
+    complain(refusal);  // before anything is sent to the terminal
     return qv::kExitUsage;
   }
   return runOnTerminal(lookUpData(line));

@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "data/data_file_failure.h"
+#include "data/file_bytes.h"
 
 namespace qv {
 
@@ -17,26 +19,30 @@ std::string failureText(std::string_view fileName, const char* what) {
   return std::string(fileName) + ": " + what;
 }
 
-std::FILE* openReadOnly(const std::filesystem::path& path) {
-  const int readOnly = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (readOnly < 0)
+std::FILE* streamOver(int fd, const char* mode) {
+  if (fd < 0)
     return nullptr;
-  if (std::FILE* file = ::fdopen(readOnly, "rb"))
+  if (std::FILE* file = ::fdopen(fd, mode))
     return file;
-  ::close(readOnly);
+  ::close(fd);
   return nullptr;
 }
 
-// Read-write where allowed, else read-only. O_CREAT without O_TRUNC creates a missing file
-// with length 0 and never touches the bytes of one that exists.
-std::FILE* openForRecordAccess(const std::filesystem::path& path) {
-  const int readWrite = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (readWrite < 0)
-    return openReadOnly(path);
-  if (std::FILE* file = ::fdopen(readWrite, "r+b"))
-    return file;
-  ::close(readWrite);
-  return nullptr;
+// Read-write where allowed, else read-only. A missing file is created with length 0, and
+// only as a new file under `path` itself: O_EXCL never follows a symbolic link, so a link
+// that leads nowhere is refused instead of creating its target somewhere else.
+std::FILE* openForRecordAccess(const std::filesystem::path& path, std::string_view fileName) {
+  const int readWrite = openDataFile(path, O_RDWR, kAwardFileSizeBound, fileName);
+  if (readWrite >= 0)
+    return streamOver(readWrite, "r+b");
+  if (errno == ENOENT) {
+    const int created =
+        openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kAwardFileSizeBound, fileName);
+    if (created < 0 && errno == EEXIST)
+      throw DataFileFailure(failureText(fileName, "a symbolic link to a missing file"));
+    return streamOver(created, "r+b");
+  }
+  return streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
 }
 }  // namespace
 
@@ -59,12 +65,12 @@ AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileNam
                         AwardFileAccess access) {
   const std::filesystem::path path = resolveDataFile(directory, fileName);
   if (access == AwardFileAccess::ReadOnly) {
-    std::FILE* file = openReadOnly(path);
+    std::FILE* file = streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
     if (!file)
       throw DataFileFailure(failureText(fileName, "cannot be opened"));
     return AwardFile(file);
   }
-  std::FILE* file = openForRecordAccess(path);
+  std::FILE* file = openForRecordAccess(path, fileName);
   if (!file)
     throw DataFileFailure(failureText(fileName, "cannot be opened or created"));
   return AwardFile(file);

@@ -62,11 +62,13 @@ class AwardFile {
 };
 
 // How an award file is opened. The full-screen program opens it for reading and writing,
-// else for reading only, and creates a missing file with length 0; the printed lists change
-// no file, so they open it for reading only and a missing file is a fault.
+// else for reading only, and creates a missing file with length 0 in the data directory
+// itself; the printed lists change no file, so they open it for reading only and a missing
+// file is a fault. Either way a directory that allows no opening, a symbolic link to a
+// missing file, and anything but a regular file of at most kAwardFileSizeBound bytes are a
+// DataFileFailure.
 enum class AwardFileAccess { ReadWriteCreating, ReadOnly };
 
-// Opens `fileName` as `access` says; a file that cannot be opened so is a DataFileFailure.
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
                         AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
 

@@ -17,7 +17,8 @@ struct TextFieldReader {
   std::size_t position = 0;
 };
 
-// Opens `fileName` for reading; a file that cannot be opened is a DataFileFailure.
+// Opens `fileName` for reading; a file that cannot be opened, and anything but a regular
+// file of at most kTextFileSizeBound bytes, are a DataFileFailure.
 TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName);
 
 // A reader over bytes already in memory (tests, fuzzing).

@@ -24,6 +24,10 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
+  // The console selects its 80x25 text mode; a terminal whose window can be asked to grow
+  // to that size may ask for it.
+  virtual void selectTextMode() {}
+
   // Makes the terminal show `grid`; sends only what changed since the last call.
   virtual void present(const CellGrid& grid, CursorPosition cursor) = 0;
 

@@ -30,6 +30,7 @@ void TextConsole::setTextMode() {
   if (textModeSet_)
     return;
   textModeSet_ = true;
+  terminal_.selectTextMode();
   grid_ = CellGrid{};
   cursorRow_ = 1;
   cursorColumn_ = 1;

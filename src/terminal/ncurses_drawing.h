@@ -11,14 +11,16 @@ namespace qv {
 // made so far.
 struct TerminalAbilities {
   bool unicode = false;       // the locale encodes UTF-8
+  bool monochrome = false;    // no colours: each cell's colours become video attributes
   bool brightColors = false;  // 16 foreground colours; else 8, the bright ones in bold
   int pairCount = 0;          // colour pairs the terminal has, pair 0 (its defaults) included
   std::array<short, 16 * 8> pairs{};  // by background * 16 + foreground; 0 while not made
   short nextPair = 1;
 };
 
-// Starts the colours; the pairs are made as the cells need them.
-TerminalAbilities setUpColors(bool unicode);
+// Starts the colours, unless the terminal has fewer than eight or `colorsRefused` (the
+// user asked for none); the pairs are made as the cells need them.
+TerminalAbilities setUpColors(bool unicode, bool colorsRefused);
 
 // Blanks the whole terminal in black.
 void eraseToBlack(TerminalAbilities& abilities);
@@ -26,7 +28,7 @@ void eraseToBlack(TerminalAbilities& abilities);
 // Draws `cell` at 1-based `row`, `column`.
 void drawCell(TerminalAbilities& abilities, int row, int column, const Cell& cell);
 
-// Says, centred, what size the screen needs and what the terminal has.
+// Says, centred, what size the screen needs, what the terminal has and what to do.
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns);
 
 }  // namespace qv

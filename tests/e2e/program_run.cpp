@@ -32,14 +32,15 @@ std::u32string codePointsOf(std::string_view utf8) {
 
 pty::Launch launchOf(std::vector<std::string> arguments, const RunOptions& options) {
   pty::Launch launch;
-  launch.program = QUORVANDELLIST_PROGRAM;
+  launch.program = options.program.empty() ? QUORVANDELLIST_PROGRAM : options.program;
   launch.arguments = std::move(arguments);
   launch.rows = options.rows;
   launch.columns = options.columns;
   launch.term = options.term;
   launch.locale = options.locale;
+  launch.environment = options.environment;
   launch.workingDirectory = options.workingDirectory;
-  launch.separateErrors = true;
+  launch.separateErrors = !options.errorsOnTheTerminal;
   return launch;
 }
 }  // namespace
