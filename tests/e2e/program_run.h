@@ -62,6 +62,7 @@ struct RunOptions {
   std::string locale = "C.UTF-8";
   std::string term = "xterm-256color";
   std::string workingDirectory;  // empty: the test's own
+  std::string program;           // empty: the program of this build
 };
 
 class ProgramRun {
@@ -123,8 +124,6 @@ class ProgramRun {
   std::chrono::milliseconds processorTime() const;
 
  private:
-  bool readyOrEnded();
-
   pty::PtyTerminal terminal_;
 };
 
