@@ -3,10 +3,12 @@
 
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "shell/command_line.h"
 #include "shell/data_lookup.h"
+#include "shell/failure_message.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
 
@@ -26,20 +28,28 @@ int printAndExit(const std::string& text) {
   return qv::kExitQuit;
 }
 
-int runOnTerminal(const std::filesystem::path& dataDirectory) {
+// How a run on the terminal ended: its exit status, and the failure that ended it on the
+// failure screen, to be told once the terminal is restored.
+struct TerminalRun {
+  int status = qv::kExitSoftware;
+  std::optional<qv::DataFileFailure> failure;
+};
+
+TerminalRun runOnTerminal(const std::filesystem::path& dataDirectory) {
   try {
     qv::NcursesTerminal terminal(stdin, stdout);
     qv::TextConsole console(terminal);
     qv::Session session(console, qv::DataDirectory{dataDirectory});
-    return qv::runProgram(session);
+    const int status = qv::runProgram(session);
+    return {status, session.failure};
   } catch (const qv::ProgramInterrupted& interrupted) {
-    return interrupted.exitStatus;  // the terminal is restored by now
+    return {interrupted.exitStatus, std::nullopt};  // the terminal is restored by now
   } catch (const std::exception& error) {
     complain(error.what());
   } catch (...) {
     complain("an unexpected error ended the program");
   }
-  return qv::kExitSoftware;
+  return {};
 }
 }  // namespace
 
@@ -73,5 +83,8 @@ int main(int argc, char** argv) {
     here = ".";
   const qv::FoundDataDirectory data =
       qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
-  return runOnTerminal(data.directory);
+  const TerminalRun run = runOnTerminal(data.directory);
+  if (run.failure)
+    complain(qv::dataFailureMessage(*run.failure, data));
+  return run.status;
 }

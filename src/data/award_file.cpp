@@ -13,10 +13,6 @@
 namespace qv {
 
 namespace {
-std::string failureText(std::string_view fileName, const char* what) {
-  return std::string(fileName) + ": " + what;
-}
-
 // Read-write where allowed, else read-only. O_CREAT without O_TRUNC creates a missing file
 // with length 0 and never touches the bytes of one that exists.
 std::FILE* openForRecordAccess(const std::filesystem::path& path) {
@@ -42,6 +38,7 @@ AwardFile& AwardFile::operator=(AwardFile&& other) noexcept {
     close();
     file_ = other.file_;
     other.file_ = nullptr;
+    name_ = std::move(other.name_);
   }
   return *this;
 }
@@ -55,18 +52,18 @@ void AwardFile::close() {
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName) {
   std::FILE* file = openForRecordAccess(resolveDataFile(directory, fileName));
   if (!file)
-    throw DataFileFailure(failureText(fileName, "cannot be opened or created"));
-  return AwardFile(file);
+    throw DataFileFailure(fileName, "cannot be opened or created");
+  return AwardFile(file, fileName);
 }
 
 void checkRecordCount(const AwardFile& file) {
   struct stat status {};
   if (!file.isOpen() || ::fstat(::fileno(file.handle()), &status) != 0) {
-    throw DataFileFailure("award file: length unknown");
+    throw DataFileFailure(file.name(), "length unknown");
   }
   // Only an empty file fails; a length that is no multiple of 41 passes.
   if (status.st_size == 0)
-    throw DataFileFailure("award file: length 0");
+    throw DataFileFailure(file.name(), "length 0");
 }
 
 AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
@@ -75,12 +72,12 @@ AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
     return record;
   const off_t offset = static_cast<off_t>(recordNumber - 1) * kAwardRecordLength;
   if (::fseeko(file.handle(), offset, SEEK_SET) != 0) {
-    throw DataFileFailure("award file: seek failed");
+    throw DataFileFailure(file.name(), "seek failed");
   }
   char bytes[kAwardRecordLength] = {};
   std::fread(bytes, 1, sizeof bytes, file.handle());
   if (std::ferror(file.handle()))
-    throw DataFileFailure("award file: read error");
+    throw DataFileFailure(file.name(), "read error");
   std::memcpy(&record, bytes, sizeof bytes);
   return record;
 }

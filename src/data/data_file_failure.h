@@ -4,11 +4,17 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace qv {
 
 struct DataFileFailure : std::runtime_error {
-  explicit DataFileFailure(const std::string& what) : std::runtime_error(what) {}
+  // `file` as the program opens it ("X003.DAT"); `problem` says what went wrong with it.
+  DataFileFailure(std::string_view file, const std::string& problem)
+      : std::runtime_error(file.empty() ? problem : std::string(file) + ": " + problem),
+        fileName(file) {}
+
+  std::string fileName;  // the data file that failed; empty when the bytes came from no file
 };
 
 }  // namespace qv

@@ -16,7 +16,7 @@ std::string readWholeFile(std::FILE* file, std::string_view fileName) {
     bytes.append(chunk.data(), delivered);
   }
   if (std::ferror(file))
-    throw DataFileFailure(std::string(fileName) + ": read error");
+    throw DataFileFailure(fileName, "read error");
   return bytes;
 }
 

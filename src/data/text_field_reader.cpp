@@ -98,12 +98,14 @@ TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fi
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
       std::fopen(resolveDataFile(directory, fileName).c_str(), "rb"), &std::fclose);
   if (!file)
-    throw DataFileFailure(std::string(fileName) + ": cannot be opened");
-  return textReaderOver(readWholeFile(file.get(), fileName));
+    throw DataFileFailure(fileName, "cannot be opened");
+  TextFieldReader reader = textReaderOver(readWholeFile(file.get(), fileName));
+  reader.fileName = fileName;
+  return reader;
 }
 
 TextFieldReader textReaderOver(std::string bytes) {
-  return TextFieldReader{std::move(bytes), 0};
+  return TextFieldReader{std::move(bytes), 0, {}};
 }
 
 bool atEnd(const TextFieldReader& reader) {
@@ -115,7 +117,7 @@ std::string readField(TextFieldReader& reader) {
   skipSpaces(reader);
   const int first = peekByte(reader);
   if (first == kNoByte)
-    throw DataFileFailure("text file: a field is due at the end of the file");
+    throw DataFileFailure(reader.fileName, "a field is due at the end of the file");
   return first == kQuote ? readQuotedField(reader) : readUnquotedField(reader);
 }
 
