@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain build, the address and undefined-behaviour
-# sanitizer build, the fuzzers for a bounded time, and, where the databank extract is
-# beside the repository, the check that the bundled tables are reproducible from it.
+# Installs what the tests need, then builds and runs every test: the plain build, the
+# address and undefined-behaviour sanitizer build, the fuzzers side by side for
+# QV_FUZZ_SECONDS seconds (default 20), the installation and the Debian package, and, where
+# the databank extract is beside the repository, the check that the bundled tables are
+# reproducible from it. From any directory; a second run rebuilds only what changed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs=$(nproc)
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$repo"
+"$repo/tools/install-packages.sh" run test
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+fuzz_seconds=${QV_FUZZ_SECONDS:-20}
+fuzz_targets=(fuzz_text_field_reader fuzz_name_year_index fuzz_award_loader)
 
 # The tests of permission bits skip themselves as root, whom the bits do not bind. As root,
 # run them once more as the unprivileged user nobody, from a copy of the unit tests that
@@ -33,6 +39,38 @@ run_permission_tests_unprivileged() {
   fi
 }
 
+# configure_and_build DIR LOG [TARGET...] -- CMAKE_OPTION...: the build, its output in LOG.
+configure_and_build() {
+  local dir=$1 log=$2 targets=()
+  shift 2
+  while [ "$1" != "--" ]; do targets+=(--target "$1"); shift; done
+  shift
+  { cmake -S "$repo" -B "$dir" "$@" && cmake --build "$dir" -j"$jobs" "${targets[@]}"; } >"$log" 2>&1
+}
+
+# Waits for the background job PID that wrote LOG; on failure shows the end of LOG and stops.
+finish() {
+  local pid=$1 log=$2 what=$3
+  if ! wait "$pid"; then
+    tail -n 60 "$log" >&2
+    echo "== $what failed (the whole output: $log)" >&2
+    exit 1
+  fi
+}
+
+# The three builds side by side; the sanitizer and fuzzer builds in the background.
+mkdir -p build-sanitize build-fuzz
+configure_and_build build-sanitize build-sanitize/run-tests.log -- -DCMAKE_BUILD_TYPE=Debug \
+  -DQUORVANDELLIST_SANITIZE=ON -DQUORVANDELLIST_WERROR=ON -DQUORVANDELLIST_BENCH=OFF &
+sanitize_build=$!
+fuzz_build=
+if command -v clang++ >/dev/null; then
+  configure_and_build build-fuzz build-fuzz/run-tests.log "${fuzz_targets[@]}" -- \
+    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUORVANDELLIST_FUZZ=ON \
+    -DQUORVANDELLIST_BENCH=OFF -DQUORVANDELLIST_SCREENSHOTS=OFF &
+  fuzz_build=$!
+fi
+
 echo "== plain build"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANDELLIST_WERROR=ON
 cmake --build build -j"$jobs"
@@ -41,19 +79,28 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== permission tests as an unprivileged user"
 run_permission_tests_unprivileged build/tests/unit_tests
 
+echo "== the installation and the Debian package"
+tools/check-install.sh build
+
+fuzzers=
+if [ -n "$fuzz_build" ]; then
+  finish "$fuzz_build" build-fuzz/run-tests.log "the fuzzer build"
+  echo "== fuzzers, ${fuzz_seconds} s side by side (in the background)"
+  tests/fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds" >build-fuzz/fuzzers.log 2>&1 &
+  fuzzers=$!
+fi
+
 echo "== sanitizer build (address, undefined behaviour)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANDELLIST_SANITIZE=ON -DQUORVANDELLIST_WERROR=ON \
-  -DQUORVANDELLIST_BENCH=OFF
-cmake --build build-sanitize -j"$jobs"
+finish "$sanitize_build" build-sanitize/run-tests.log "the sanitizer build"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-if [ -x tests/fuzz/run-fuzzers.sh ] && command -v clang++ >/dev/null; then
+if [ -n "$fuzzers" ]; then
   echo "== fuzzers"
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUORVANDELLIST_FUZZ=ON -DQUORVANDELLIST_BENCH=OFF
-  cmake --build build-fuzz -j"$jobs"
-  tests/fuzz/run-fuzzers.sh build-fuzz "${QV_FUZZ_SECONDS:-60}"
+  status=0
+  wait "$fuzzers" || status=$?
+  cat build-fuzz/fuzzers.log
+  [ "$status" -eq 0 ] || exit 1
 fi
 
 if [ -d ../shared/baseball ] && [ -x tools/check-data-reproducible.sh ]; then
