@@ -71,32 +71,33 @@ if command -v clang++ >/dev/null; then
   fuzz_build=$!
 fi
 
-echo "== plain build"
+echo "== plain build (at ${SECONDS} s)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANDELLIST_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== permission tests as an unprivileged user"
+echo "== permission tests as an unprivileged user (at ${SECONDS} s)"
 run_permission_tests_unprivileged build/tests/unit_tests
 
-echo "== the installation and the Debian package"
+echo "== the installation and the Debian package (at ${SECONDS} s)"
 tools/check-install.sh build
 
 fuzzers=
 if [ -n "$fuzz_build" ]; then
   finish "$fuzz_build" build-fuzz/run-tests.log "the fuzzer build"
-  echo "== fuzzers, ${fuzz_seconds} s side by side (in the background)"
+  echo "== fuzzers, ${fuzz_seconds} s side by side, in the background (at ${SECONDS} s)"
   tests/fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds" >build-fuzz/fuzzers.log 2>&1 &
   fuzzers=$!
 fi
 
-echo "== sanitizer build (address, undefined behaviour)"
+echo "== sanitizer build (address, undefined behaviour) (at ${SECONDS} s)"
 finish "$sanitize_build" build-sanitize/run-tests.log "the sanitizer build"
+echo "== sanitizer tests (at ${SECONDS} s)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 if [ -n "$fuzzers" ]; then
-  echo "== fuzzers"
+  echo "== fuzzers (at ${SECONDS} s)"
   status=0
   wait "$fuzzers" || status=$?
   cat build-fuzz/fuzzers.log
@@ -104,7 +105,7 @@ if [ -n "$fuzzers" ]; then
 fi
 
 if [ -d ../shared/baseball ] && [ -x tools/check-data-reproducible.sh ]; then
-  echo "== bundled data reproducible from the databank extract"
+  echo "== bundled data reproducible from the databank extract (at ${SECONDS} s)"
   QV_IMPORT_BUILD_DIR=build tools/check-data-reproducible.sh ../shared/baseball
 fi
-echo "== all tests passed"
+echo "== all tests passed (in ${SECONDS} s)"
