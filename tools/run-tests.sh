@@ -58,17 +58,21 @@ finish() {
   fi
 }
 
-# The three builds side by side; the sanitizer and fuzzer builds in the background.
+# The three builds side by side: the sanitizer build in the background, and the fuzzer
+# build there too, which then runs the fuzzers while the other builds go on.
 mkdir -p build-sanitize build-fuzz
 configure_and_build build-sanitize build-sanitize/run-tests.log -- -DCMAKE_BUILD_TYPE=Debug \
   -DQUORVANDELLIST_SANITIZE=ON -DQUORVANDELLIST_WERROR=ON -DQUORVANDELLIST_BENCH=OFF &
 sanitize_build=$!
-fuzz_build=
+fuzzers=
 if command -v clang++ >/dev/null; then
-  configure_and_build build-fuzz build-fuzz/run-tests.log "${fuzz_targets[@]}" -- \
-    -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUORVANDELLIST_FUZZ=ON \
-    -DQUORVANDELLIST_BENCH=OFF -DQUORVANDELLIST_SCREENSHOTS=OFF &
-  fuzz_build=$!
+  {
+    configure_and_build build-fuzz build-fuzz/run-tests.log "${fuzz_targets[@]}" -- \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUORVANDELLIST_FUZZ=ON \
+      -DQUORVANDELLIST_BENCH=OFF -DQUORVANDELLIST_SCREENSHOTS=OFF &&
+      tests/fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds" >>build-fuzz/run-tests.log 2>&1
+  } &
+  fuzzers=$!
 fi
 
 echo "== plain build (at ${SECONDS} s)"
@@ -82,14 +86,6 @@ run_permission_tests_unprivileged build/tests/unit_tests
 echo "== the installation and the Debian package (at ${SECONDS} s)"
 tools/check-install.sh build
 
-fuzzers=
-if [ -n "$fuzz_build" ]; then
-  finish "$fuzz_build" build-fuzz/run-tests.log "the fuzzer build"
-  echo "== fuzzers, ${fuzz_seconds} s side by side, in the background (at ${SECONDS} s)"
-  tests/fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds" >build-fuzz/fuzzers.log 2>&1 &
-  fuzzers=$!
-fi
-
 echo "== sanitizer build (address, undefined behaviour) (at ${SECONDS} s)"
 finish "$sanitize_build" build-sanitize/run-tests.log "the sanitizer build"
 echo "== sanitizer tests (at ${SECONDS} s)"
@@ -97,11 +93,9 @@ ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
 if [ -n "$fuzzers" ]; then
-  echo "== fuzzers (at ${SECONDS} s)"
-  status=0
-  wait "$fuzzers" || status=$?
-  cat build-fuzz/fuzzers.log
-  [ "$status" -eq 0 ] || exit 1
+  echo "== fuzzers, ${fuzz_seconds} s side by side (at ${SECONDS} s)"
+  finish "$fuzzers" build-fuzz/run-tests.log "the fuzzer build or a fuzzer"
+  grep -E '^(ok|FAIL|MISSING) ' build-fuzz/run-tests.log
 fi
 
 if [ -d ../shared/baseball ] && [ -x tools/check-data-reproducible.sh ]; then
