@@ -83,6 +83,16 @@ class Session {
     for (const char c : text) terminal_.typeCharacter(static_cast<char32_t>(c));
   }
   void press(VTermKey key) { terminal_.pressKey(key); }
+  // Types `key`, then waits until row `row` shows `text`.
+  void choose(char key, int row, std::string_view text) {
+    type(std::string_view(&key, 1));
+    waitFor(row, text);
+  }
+  // Esc, then waits until row `row` shows `text`.
+  void leave(int row, std::string_view text) {
+    press(VTERM_KEY_ESCAPE);
+    waitFor(row, text);
+  }
 
   // Waits until row `row` shows `text` and the program waits for a key.
   void waitFor(int row, std::string_view text) {
@@ -126,29 +136,21 @@ constexpr std::string_view kSearchPause = "Press Esc to quit viewing, any other 
 
 void takeEveryPicture(Session& run) {
   run.waitFor(25, "Press any key to continue.");
-  run.type(" ");
-  run.waitFor(5, kMainCaption);
+  run.choose(' ', 5, kMainCaption);
   run.take("main-menu.png");
 
-  run.type(std::string(1, hotKeyOf(qv::MenuAction::OpenLeague)));
-  run.waitFor(5, kLeagueCaption);
-  run.type(std::string(1, hotKeyOf(qv::CatalogueList::NationalHomeRuns)));
-  run.waitFor(25, kListPrompt);
+  run.choose(hotKeyOf(qv::MenuAction::OpenLeague), 5, kLeagueCaption);
+  run.choose(hotKeyOf(qv::CatalogueList::NationalHomeRuns), 25, kListPrompt);
   run.take("list-page.png");
-  run.press(VTERM_KEY_ESCAPE);
-  run.waitFor(5, kLeagueCaption);
-  run.type(std::string(
-      1, hotKeyOf([](qv::ItemAction a) { return a.kind == qv::MenuAction::OpenMain; })));
-  run.waitFor(5, kMainCaption);
+  run.leave(5, kLeagueCaption);
+  run.choose(hotKeyOf([](qv::ItemAction a) { return a.kind == qv::MenuAction::OpenMain; }), 5,
+             kMainCaption);
 
-  run.type(std::string(1, hotKeyOf(qv::MenuAction::WorldSeriesResults)));
-  run.waitFor(25, kListPrompt);
+  run.choose(hotKeyOf(qv::MenuAction::WorldSeriesResults), 25, kListPrompt);
   run.take("world-series.png");
-  run.press(VTERM_KEY_ESCAPE);
-  run.waitFor(5, kMainCaption);
+  run.leave(5, kMainCaption);
 
-  run.type(std::string(1, hotKeyOf(qv::MenuAction::PlayerSearch)));
-  run.waitFor(19, kSearchLabel);
+  run.choose(hotKeyOf(qv::MenuAction::PlayerSearch), 19, kSearchLabel);
   run.type(kSearchQuery);
   run.press(VTERM_KEY_ENTER);
   run.waitFor(25, kSearchPause);
