@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "shell/command_line.h"
 #include "shell/data_lookup.h"
 #include "shell/print_command.h"
+#include "shell/failure_message.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
 #include "terminal/ncurses_terminfo.h"
@@ -31,12 +33,12 @@ int printAndExit(const std::string& text) {
 
 // The data directory: --data-dir, else the usual places, as the full-screen program and the
 // printing commands both look it up.
-std::filesystem::path lookUpData(const qv::CommandLine& line) {
+qv::FoundDataDirectory lookUpData(const qv::CommandLine& line) {
   std::error_code noCurrentDirectory;
   std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
   if (noCurrentDirectory)
     here = ".";
-  return qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()}).directory;
+  return qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
 }
 
 // --list and --search: printed to standard output, without a terminal.
@@ -59,20 +61,28 @@ std::string terminalRefusal() {
   return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + *missing;
 }
 
-int runOnTerminal(const std::filesystem::path& dataDirectory) {
+// How a run on the terminal ended: its exit status, and the failure that ended it on the
+// failure screen, to be told once the terminal is restored.
+struct TerminalRun {
+  int status = qv::kExitSoftware;
+  std::optional<qv::DataFileFailure> failure;
+};
+
+TerminalRun runOnTerminal(const std::filesystem::path& dataDirectory) {
   try {
     qv::NcursesTerminal terminal(stdin, stdout);
     qv::TextConsole console(terminal);
     qv::Session session(console, qv::DataDirectory{dataDirectory});
-    return qv::runProgram(session);
+    const int status = qv::runProgram(session);
+    return {status, session.failure};
   } catch (const qv::ProgramInterrupted& interrupted) {
-    return interrupted.exitStatus;  // the terminal is restored by now
+    return {interrupted.exitStatus, std::nullopt};  // the terminal is restored by now
   } catch (const std::exception& error) {
     complain(error.what());
   } catch (...) {
     complain("an unexpected error ended the program");
   }
-  return qv::kExitSoftware;
+  return {};
 }
 }  // namespace
 
@@ -91,7 +101,7 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:
-      return reportPrinted(qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line)}));
+      return reportPrinted(qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line).directory}));
     case qv::CommandLine::Action::Run:
       break;
   }
@@ -103,5 +113,9 @@ int main(int argc, char** argv) {
     complain(refusal);  // before anything is sent to the terminal
     return qv::kExitUsage;
   }
-  return runOnTerminal(lookUpData(line));
+  const qv::FoundDataDirectory data = lookUpData(line);
+  const TerminalRun run = runOnTerminal(data.directory);
+  if (run.failure)
+    complain(qv::dataFailureMessage(*run.failure, data));
+  return run.status;
 }

@@ -15,10 +15,6 @@
 namespace qv {
 
 namespace {
-std::string failureText(std::string_view fileName, const char* what) {
-  return std::string(fileName) + ": " + what;
-}
-
 std::FILE* streamOver(int fd, const char* mode) {
   if (fd < 0)
     return nullptr;
@@ -39,7 +35,7 @@ std::FILE* openForRecordAccess(const std::filesystem::path& path, std::string_vi
     const int created =
         openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kAwardFileSizeBound, fileName);
     if (created < 0 && errno == EEXIST)
-      throw DataFileFailure(failureText(fileName, "a symbolic link to a missing file"));
+      throw DataFileFailure(fileName, "a symbolic link to a missing file");
     return streamOver(created, "r+b");
   }
   return streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
@@ -51,6 +47,7 @@ AwardFile& AwardFile::operator=(AwardFile&& other) noexcept {
     close();
     file_ = other.file_;
     other.file_ = nullptr;
+    name_ = std::move(other.name_);
   }
   return *this;
 }
@@ -67,23 +64,23 @@ AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileNam
   if (access == AwardFileAccess::ReadOnly) {
     std::FILE* file = streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
     if (!file)
-      throw DataFileFailure(failureText(fileName, "cannot be opened"));
-    return AwardFile(file);
+      throw DataFileFailure(fileName, "cannot be opened");
+    return AwardFile(file, fileName);
   }
   std::FILE* file = openForRecordAccess(path, fileName);
   if (!file)
-    throw DataFileFailure(failureText(fileName, "cannot be opened or created"));
-  return AwardFile(file);
+    throw DataFileFailure(fileName, "cannot be opened or created");
+  return AwardFile(file, fileName);
 }
 
 void checkRecordCount(const AwardFile& file) {
   struct stat status {};
   if (!file.isOpen() || ::fstat(::fileno(file.handle()), &status) != 0) {
-    throw DataFileFailure("award file: length unknown");
+    throw DataFileFailure(file.name(), "length unknown");
   }
   // Only an empty file fails; a length that is no multiple of 41 passes.
   if (status.st_size == 0)
-    throw DataFileFailure("award file: length 0");
+    throw DataFileFailure(file.name(), "length 0");
 }
 
 AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
@@ -92,12 +89,12 @@ AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
     return record;
   const off_t offset = static_cast<off_t>(recordNumber - 1) * kAwardRecordLength;
   if (::fseeko(file.handle(), offset, SEEK_SET) != 0) {
-    throw DataFileFailure("award file: seek failed");
+    throw DataFileFailure(file.name(), "seek failed");
   }
   char bytes[kAwardRecordLength] = {};
   std::fread(bytes, 1, sizeof bytes, file.handle());
   if (std::ferror(file.handle()))
-    throw DataFileFailure("award file: read error");
+    throw DataFileFailure(file.name(), "read error");
   std::memcpy(&record, bytes, sizeof bytes);
   return record;
 }

@@ -15,7 +15,7 @@ namespace qv {
 
 namespace {
 [[noreturn]] void damaged(std::string_view fileName, const std::string& what) {
-  throw DataFileFailure(std::string(fileName) + ": " + what);
+  throw DataFileFailure(fileName, what);
 }
 
 // A FIFO would block a read for ever, a device deliver bytes without end or act on being

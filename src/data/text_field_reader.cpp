@@ -106,13 +106,15 @@ TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fi
   if (!file) {
     if (fd >= 0)
       ::close(fd);
-    throw DataFileFailure(std::string(fileName) + ": cannot be opened");
+    throw DataFileFailure(fileName, "cannot be opened");
   }
-  return textReaderOver(readWholeFile(file.get(), kTextFileSizeBound, fileName));
+  TextFieldReader reader = textReaderOver(readWholeFile(file.get(), kTextFileSizeBound, fileName));
+  reader.fileName = fileName;
+  return reader;
 }
 
 TextFieldReader textReaderOver(std::string bytes) {
-  return TextFieldReader{std::move(bytes), 0};
+  return TextFieldReader{std::move(bytes), 0, {}};
 }
 
 bool atEnd(const TextFieldReader& reader) {
@@ -124,7 +126,7 @@ std::string readField(TextFieldReader& reader) {
   skipSpaces(reader);
   const int first = peekByte(reader);
   if (first == kNoByte)
-    throw DataFileFailure("text file: a field is due at the end of the file");
+    throw DataFileFailure(reader.fileName, "a field is due at the end of the file");
   return first == kQuote ? readQuotedField(reader) : readUnquotedField(reader);
 }
 

@@ -15,6 +15,7 @@ constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z: nothing behind it is re
 struct TextFieldReader {
   std::string bytes;
   std::size_t position = 0;
+  std::string fileName;  // as opened, for the failures that concern it; empty: no file
 };
 
 // Opens `fileName` for reading; a file that cannot be opened, and anything but a regular

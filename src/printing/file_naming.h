@@ -9,9 +9,6 @@
 
 namespace qv {
 
-// "<path of fileName>: <what the failure says after its own prefix>".
-std::string failureNamingFile(const DataDirectory& directory, std::string_view fileName,
-                              std::string_view what);
 
 // Runs `read` over data file `fileName`; a DataFileFailure it raises is raised again
 // naming the file's path, so that the one line on standard error says which file it is.
@@ -20,7 +17,7 @@ void readNamingFile(const DataDirectory& directory, std::string_view fileName, R
   try {
     read();
   } catch (const DataFileFailure& failure) {
-    throw DataFileFailure(failureNamingFile(directory, fileName, failure.what()));
+    throw DataFileFailure(resolveDataFile(directory, fileName).string(), failure.problem);
   }
 }
 

@@ -129,8 +129,6 @@ class ProgramRun {
   std::chrono::milliseconds processorTime() const;
 
  private:
-  bool readyOrEnded();
-
   pty::PtyTerminal terminal_;
 };
 
