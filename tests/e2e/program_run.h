@@ -60,11 +60,11 @@ struct RunOptions {
   int rows = 25;
   int columns = 80;
   std::string locale = "C.UTF-8";
-  std::string term = "xterm-256color";   // empty: TERM is not set
-  std::vector<std::string> environment;  // further NAME=value entries
-  std::string workingDirectory;          // empty: the test's own
-  std::string program;                   // empty: the program under test; else a shell, say
-  bool errorsOnTheTerminal = false;      // standard error to the terminal, as a shell needs
+  std::string term = "xterm-256color";     // empty: TERM is not set
+  std::vector<std::string> environment{};  // further NAME=value entries
+  std::string workingDirectory{};          // empty: the test's own
+  std::string program{};                   // empty: the program under test; else a shell, say
+  bool errorsOnTheTerminal = false;        // standard error to the terminal, as a shell needs
 };
 
 class ProgramRun {
