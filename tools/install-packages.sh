@@ -21,10 +21,13 @@ list_file() {
 }
 
 # Installed, or provided by an installed package (as some builds of nodejs provide npm).
+# The list is read whole before grep looks at it: grep -q stops at the first match, and a
+# writer cut off by that would fail the pipeline under pipefail.
 installed() {
-  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" = "ii " ] ||
-    dpkg-query -W -f='${db:Status-Abbrev}${Provides}\n' 2>/dev/null |
-    grep -q "^ii .*\(^\| \|,\)$1\( \|,\|$\)"
+  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" = "ii " ] && return
+  local provided
+  provided=$(dpkg-query -W -f='${db:Status-Abbrev}${Provides}\n' 2>/dev/null || true)
+  grep -q "^ii .*\(^\| \|,\)$1\( \|,\|$\)" <<<"$provided"
 }
 
 missing=()
