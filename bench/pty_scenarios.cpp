@@ -1,7 +1,9 @@
-// The walks: the program from start-up through a menu, a list and a search; the floor
-// program through its welcome screen, two-item changes and full changes.
+// The walks: the program from start-up through a menu, a list and a search; a floor
+// program through its welcome screen, two-item changes and full changes; a peer to its
+// first screen.
 #include "bench/pty_scenarios.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -47,6 +49,14 @@ double idleCpuMilliseconds(PtyProgram& run, std::chrono::milliseconds period, Sa
   const auto before = run.cpuTime();
   bytes.push_back(static_cast<double>(run.drainFor(period)));
   return std::chrono::duration<double, std::milli>(run.cpuTime() - before).count();
+}
+
+bool screenShows(const PtyProgram& run, const std::string& wanted) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (run.rowContains(row, wanted))
+      return true;
+  }
+  return false;
 }
 
 bool welcomeComplete(const PtyProgram& run) {
@@ -221,6 +231,18 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
   }
   for (int change = 0; change < 3; ++change) fullChange();
 
+  figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
+  run.stop();
+}
+
+void walkPeer(const Peer& peer, const ScenarioOptions& options, PeerFigures& figures) {
+  PtyProgram run(peer.program, peer.arguments, peer.environment);
+  const std::string screenName = "the first screen of " + peer.name;
+  const Completion shown = expectScreen(run, options, screenName.c_str(), [&] {
+    return std::all_of(peer.completeTexts.begin(), peer.completeTexts.end(),
+                       [&](const std::string& wanted) { return screenShows(run, wanted); });
+  });
+  figures.startUpMs.push_back(millisecondsBetween(run.started(), shown.lastByte));
   figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
   run.stop();
 }

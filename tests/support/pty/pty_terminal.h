@@ -36,8 +36,9 @@ struct Launch {
   int columns = 80;
   std::string term = "xterm-256color";
   std::string locale = "C.UTF-8";
-  std::string workingDirectory;  // empty: this process's own
-  bool separateErrors = false;   // standard error to a pipe of its own, not the terminal
+  std::string workingDirectory;          // empty: this process's own
+  std::vector<std::string> environment;  // NAME=VALUE, set on top of this process's own
+  bool separateErrors = false;           // standard error to a pipe of its own, not the terminal
 };
 
 class PtyTerminal {
