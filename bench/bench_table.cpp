@@ -101,9 +101,10 @@ std::vector<TableRow> tableRows(const AllFigures& f, double idleScale) {
   const ProgramFigures& p = f.program;
   const FloorFigures& c = f.cFloor;
   const FloorFigures& cxx = f.cxxFloor;
-  std::vector<Samples> peerStartUps, peerPeaks;
+  std::vector<Samples> peerStartUps, peerStartUpCpu, peerPeaks;
   for (const PeerColumn& peer : f.peers) {
     peerStartUps.push_back(peer.figures.startUpMs);
+    peerStartUpCpu.push_back(peer.figures.startUpCpuMs);
     peerPeaks.push_back(peer.figures.peakKib);
   }
   const std::string twoItems = "two-item change";
@@ -127,6 +128,8 @@ std::vector<TableRow> tableRows(const AllFigures& f, double idleScale) {
   return {
       {"start-up to the continue prompt (ms)", "welcome screen", p.startUpMs, c.startUpMs,
        cxx.startUpMs, peerStartUps, 2, Target::FloorRatioAndPeers, kStartUpRatioLimit},
+      {"start-up: processor time (ms)", "welcome screen", p.startUpCpuMs, c.startUpCpuMs,
+       cxx.startUpCpuMs, peerStartUpCpu, 2, Target::None, 0},
       {"key: menu move (ms)",
        twoItems,
        p.menuMoveMs,

@@ -44,11 +44,16 @@ void record(Clock::time_point keyAt, const Completion& completion, Samples& mill
     bytes->push_back(static_cast<double>(completion.bytes));
 }
 
+// The processor time the program has used so far, in milliseconds.
+double cpuMilliseconds(const PtyProgram& run) {
+  return std::chrono::duration<double, std::milli>(run.cpuTime()).count();
+}
+
 // CPU time in milliseconds that the program used while nobody pressed a key.
 double idleCpuMilliseconds(PtyProgram& run, std::chrono::milliseconds period, Samples& bytes) {
-  const auto before = run.cpuTime();
+  const double before = cpuMilliseconds(run);
   bytes.push_back(static_cast<double>(run.drainFor(period)));
-  return std::chrono::duration<double, std::milli>(run.cpuTime() - before).count();
+  return cpuMilliseconds(run) - before;
 }
 
 bool screenShows(const PtyProgram& run, const std::string& wanted) {
@@ -194,6 +199,7 @@ void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options
   const Completion welcome = expectScreen(run, options, "the welcome screen with its prompt",
                                           [&] { return welcomeComplete(run); });
   record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
   walkMenus(run, options, measureIdle, figures);
   walkLists(run, options, measureIdle, figures);
   walkSearch(run, options, subject.searchQuery, measureIdle, figures);
@@ -207,6 +213,7 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
   const Completion welcome = expectScreen(run, options, "the floor's welcome screen",
                                           [&] { return welcomeComplete(run); });
   record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
 
   int pattern = 0;
   const auto fullChange = [&] {
@@ -243,6 +250,7 @@ void walkPeer(const Peer& peer, const ScenarioOptions& options, PeerFigures& fig
                        [&](const std::string& wanted) { return screenShows(run, wanted); });
   });
   figures.startUpMs.push_back(millisecondsBetween(run.started(), shown.lastByte));
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
   figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
   run.stop();
 }

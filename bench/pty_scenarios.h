@@ -20,7 +20,7 @@ struct ScenarioOptions {
 };
 
 struct ProgramFigures {
-  Samples startUpMs, startUpBytes;
+  Samples startUpMs, startUpBytes, startUpCpuMs;
   Samples menuMoveMs, menuMoveBytes;
   Samples menuSwitchMs, menuSwitchBytes;
   Samples openListMs;
@@ -32,7 +32,7 @@ struct ProgramFigures {
 };
 
 struct FloorFigures {
-  Samples startUpMs, startUpBytes;
+  Samples startUpMs, startUpBytes, startUpCpuMs;
   Samples twoItemMs, twoItemBytes;
   Samples fullChangeMs, fullChangeBytes;
   Samples idleMs, idleBytes;
@@ -51,7 +51,8 @@ struct Peer {
 };
 
 struct PeerFigures {
-  Samples startUpMs;  // to the first full screen
+  Samples startUpMs;     // to the first full screen
+  Samples startUpCpuMs;  // the processor time it took
   Samples peakKib;
 };
 
