@@ -81,6 +81,7 @@ class NcursesTerminal : public Terminal {
   void waitForInput(std::optional<Clock::time_point> until);
   void adoptTerminalSize();
   void redraw();
+  void drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before);
   bool tooSmall() const;
 
   int input_;
