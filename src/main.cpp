@@ -2,13 +2,18 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 
 #include "shell/command_line.h"
 #include "shell/data_lookup.h"
+#include "shell/print_command.h"
+#include "shell/failure_message.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
+#include "terminal/ncurses_terminfo.h"
 
 namespace {
 
@@ -26,20 +31,58 @@ int printAndExit(const std::string& text) {
   return qv::kExitQuit;
 }
 
-int runOnTerminal(const std::filesystem::path& dataDirectory) {
+// The data directory: --data-dir, else the usual places, as the full-screen program and the
+// printing commands both look it up.
+qv::FoundDataDirectory lookUpData(const qv::CommandLine& line) {
+  std::error_code noCurrentDirectory;
+  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
+  if (noCurrentDirectory)
+    here = ".";
+  return qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
+}
+
+// --list and --search: printed to standard output, without a terminal.
+int reportPrinted(const qv::PrintOutcome& outcome) {
+  if (!outcome.complaint.empty()) {
+    complain(outcome.complaint);
+    return outcome.exitStatus;
+  }
+  return printAndExit(outcome.output);
+}
+
+// Why the terminal cannot be driven, naming the TERM value, or "" when it can.
+std::string terminalRefusal() {
+  const std::optional<std::string> missing = qv::missingTerminalAbility(STDOUT_FILENO);
+  if (!missing)
+    return "";
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0')
+    return "cannot drive the terminal: TERM is not set";
+  return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + *missing;
+}
+
+// How a run on the terminal ended: its exit status, and the failure that ended it on the
+// failure screen, to be told once the terminal is restored.
+struct TerminalRun {
+  int status = qv::kExitSoftware;
+  std::optional<qv::DataFileFailure> failure;
+};
+
+TerminalRun runOnTerminal(const std::filesystem::path& dataDirectory) {
   try {
     qv::NcursesTerminal terminal(stdin, stdout);
     qv::TextConsole console(terminal);
     qv::Session session(console, qv::DataDirectory{dataDirectory});
-    return qv::runProgram(session);
+    const int status = qv::runProgram(session);
+    return {status, session.failure};
   } catch (const qv::ProgramInterrupted& interrupted) {
-    return interrupted.exitStatus;  // the terminal is restored by now
+    return {interrupted.exitStatus, std::nullopt};  // the terminal is restored by now
   } catch (const std::exception& error) {
     complain(error.what());
   } catch (...) {
     complain("an unexpected error ended the program");
   }
-  return qv::kExitSoftware;
+  return {};
 }
 }  // namespace
 
@@ -58,8 +101,7 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:
-      complain("--list and --search are not available yet");
-      return qv::kExitUsage;
+      return reportPrinted(qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line).directory}));
     case qv::CommandLine::Action::Run:
       break;
   }
@@ -67,11 +109,13 @@ int main(int argc, char** argv) {
     complain("standard input and output must be a terminal");
     return qv::kExitUsage;
   }
-  std::error_code noCurrentDirectory;
-  std::filesystem::path here = std::filesystem::current_path(noCurrentDirectory);
-  if (noCurrentDirectory)
-    here = ".";
-  const qv::FoundDataDirectory data =
-      qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
-  return runOnTerminal(data.directory);
+  if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
+    complain(refusal);  // before anything is sent to the terminal
+    return qv::kExitUsage;
+  }
+  const qv::FoundDataDirectory data = lookUpData(line);
+  const TerminalRun run = runOnTerminal(data.directory);
+  if (run.failure)
+    complain(qv::dataFailureMessage(*run.failure, data));
+  return run.status;
 }

@@ -20,8 +20,11 @@ list_file() {
   esac
 }
 
+# Installed, or provided by an installed package (as some builds of nodejs provide npm).
 installed() {
-  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" = "ii " ]
+  [ "$(dpkg-query -W -f='${db:Status-Abbrev}' "$1" 2>/dev/null)" = "ii " ] ||
+    dpkg-query -W -f='${db:Status-Abbrev}${Provides}\n' 2>/dev/null |
+    grep -q "^ii .*\(^\| \|,\)$1\( \|,\|$\)"
 }
 
 missing=()

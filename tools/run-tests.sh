@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the plain build, the address and undefined-behaviour
-# sanitizer build, the fuzzers for a bounded time, and, where the databank extract is
-# beside the repository, the check that the bundled tables are reproducible from it.
+# Installs what the tests need, then builds and runs every test: the plain build, the
+# address and undefined-behaviour sanitizer build, the fuzzers side by side for
+# QV_FUZZ_SECONDS seconds (default 20), the installation and the Debian package, and, where
+# the databank extract is beside the repository, the check that the bundled tables are
+# reproducible from it. From any directory; a second run rebuilds only what changed.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-jobs=$(nproc)
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$repo"
+"$repo/tools/install-packages.sh" run test web
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+fuzz_seconds=${QV_FUZZ_SECONDS:-20}
+fuzz_targets=(fuzz_text_field_reader fuzz_name_year_index fuzz_award_loader)
 
 # The tests of permission bits skip themselves as root, whom the bits do not bind. As root,
 # run them once more as the unprivileged user nobody, from a copy of the unit tests that
@@ -33,31 +39,71 @@ run_permission_tests_unprivileged() {
   fi
 }
 
-echo "== plain build"
+echo "== the node modules of the web page's browser test"
+[ web/tests/node_modules/.package-lock.json -nt web/tests/package-lock.json ] ||
+  npm ci --prefix web/tests --no-audit --no-fund
+
+# configure_and_build DIR LOG [TARGET...] -- CMAKE_OPTION...: the build, its output in LOG.
+configure_and_build() {
+  local dir=$1 log=$2 targets=()
+  shift 2
+  while [ "$1" != "--" ]; do targets+=(--target "$1"); shift; done
+  shift
+  { cmake -S "$repo" -B "$dir" "$@" && cmake --build "$dir" -j"$jobs" "${targets[@]}"; } >"$log" 2>&1
+}
+
+# Waits for the background job PID that wrote LOG; on failure shows the end of LOG and stops.
+finish() {
+  local pid=$1 log=$2 what=$3
+  if ! wait "$pid"; then
+    tail -n 60 "$log" >&2
+    echo "== $what failed (the whole output: $log)" >&2
+    exit 1
+  fi
+}
+
+# The three builds side by side: the sanitizer build in the background, and the fuzzer
+# build there too, which then runs the fuzzers while the other builds go on.
+mkdir -p build-sanitize build-fuzz
+configure_and_build build-sanitize build-sanitize/run-tests.log -- -DCMAKE_BUILD_TYPE=Debug \
+  -DQUORVANDELLIST_SANITIZE=ON -DQUORVANDELLIST_WERROR=ON -DQUORVANDELLIST_BENCH=OFF &
+sanitize_build=$!
+fuzzers=
+if command -v clang++ >/dev/null; then
+  {
+    configure_and_build build-fuzz build-fuzz/run-tests.log "${fuzz_targets[@]}" -- \
+      -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ -DQUORVANDELLIST_FUZZ=ON \
+      -DQUORVANDELLIST_BENCH=OFF -DQUORVANDELLIST_SCREENSHOTS=OFF &&
+      tests/fuzz/run-fuzzers.sh build-fuzz "$fuzz_seconds" >>build-fuzz/run-tests.log 2>&1
+  } &
+  fuzzers=$!
+fi
+
+echo "== plain build (at ${SECONDS} s)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVANDELLIST_WERROR=ON
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
 
-echo "== permission tests as an unprivileged user"
+echo "== permission tests as an unprivileged user (at ${SECONDS} s)"
 run_permission_tests_unprivileged build/tests/unit_tests
 
-echo "== sanitizer build (address, undefined behaviour)"
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DQUORVANDELLIST_SANITIZE=ON -DQUORVANDELLIST_WERROR=ON \
-  -DQUORVANDELLIST_BENCH=OFF
-cmake --build build-sanitize -j"$jobs"
+echo "== the installation and the Debian package (at ${SECONDS} s)"
+tools/check-install.sh build
+
+echo "== sanitizer build (address, undefined behaviour) (at ${SECONDS} s)"
+finish "$sanitize_build" build-sanitize/run-tests.log "the sanitizer build"
+echo "== sanitizer tests (at ${SECONDS} s)"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
-if [ -x tests/fuzz/run-fuzzers.sh ] && command -v clang++ >/dev/null; then
-  echo "== fuzzers"
-  cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DQUORVANDELLIST_FUZZ=ON -DQUORVANDELLIST_BENCH=OFF
-  cmake --build build-fuzz -j"$jobs"
-  tests/fuzz/run-fuzzers.sh build-fuzz "${QV_FUZZ_SECONDS:-60}"
+if [ -n "$fuzzers" ]; then
+  echo "== fuzzers, ${fuzz_seconds} s side by side (at ${SECONDS} s)"
+  finish "$fuzzers" build-fuzz/run-tests.log "the fuzzer build or a fuzzer"
+  grep -E '^(ok|FAIL|MISSING) ' build-fuzz/run-tests.log
 fi
 
 if [ -d ../shared/baseball ] && [ -x tools/check-data-reproducible.sh ]; then
-  echo "== bundled data reproducible from the databank extract"
+  echo "== bundled data reproducible from the databank extract (at ${SECONDS} s)"
   QV_IMPORT_BUILD_DIR=build tools/check-data-reproducible.sh ../shared/baseball
 fi
-echo "== all tests passed"
+echo "== all tests passed (in ${SECONDS} s)"

@@ -9,7 +9,7 @@ build="$repo/build-run"
 "$repo/tools/install-packages.sh" run
 if [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$repo" -B "$build" -DCMAKE_BUILD_TYPE=Release \
-    -DQUORVANDELLIST_TESTS=OFF -DQUORVANDELLIST_BENCH=OFF
+    -DQUORVANDELLIST_TESTS=OFF -DQUORVANDELLIST_BENCH=OFF -DQUORVANDELLIST_SCREENSHOTS=OFF
 fi
 cmake --build "$build" --target quorvandellist bundled_data \
   -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"

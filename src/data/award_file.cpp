@@ -5,35 +5,40 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <string>
 
 #include "data/data_file_failure.h"
+#include "data/file_bytes.h"
 
 namespace qv {
 
 namespace {
-std::string failureText(std::string_view fileName, const char* what) {
-  return std::string(fileName) + ": " + what;
+std::FILE* streamOver(int fd, const char* mode) {
+  if (fd < 0)
+    return nullptr;
+  if (std::FILE* file = ::fdopen(fd, mode))
+    return file;
+  ::close(fd);
+  return nullptr;
 }
 
-// Read-write where allowed, else read-only. O_CREAT without O_TRUNC creates a missing file
-// with length 0 and never touches the bytes of one that exists.
-std::FILE* openForRecordAccess(const std::filesystem::path& path) {
-  const int readWrite = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (readWrite >= 0) {
-    if (std::FILE* file = ::fdopen(readWrite, "r+b"))
-      return file;
-    ::close(readWrite);
-    return nullptr;
+// Read-write where allowed, else read-only. A missing file is created with length 0, and
+// only as a new file under `path` itself: O_EXCL never follows a symbolic link, so a link
+// that leads nowhere is refused instead of creating its target somewhere else.
+std::FILE* openForRecordAccess(const std::filesystem::path& path, std::string_view fileName) {
+  const int readWrite = openDataFile(path, O_RDWR, kAwardFileSizeBound, fileName);
+  if (readWrite >= 0)
+    return streamOver(readWrite, "r+b");
+  if (errno == ENOENT) {
+    const int created =
+        openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kAwardFileSizeBound, fileName);
+    if (created < 0 && errno == EEXIST)
+      throw DataFileFailure(fileName, "a symbolic link to a missing file");
+    return streamOver(created, "r+b");
   }
-  const int readOnly = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (readOnly < 0)
-    return nullptr;
-  if (std::FILE* file = ::fdopen(readOnly, "rb"))
-    return file;
-  ::close(readOnly);
-  return nullptr;
+  return streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
 }
 }  // namespace
 
@@ -42,6 +47,7 @@ AwardFile& AwardFile::operator=(AwardFile&& other) noexcept {
     close();
     file_ = other.file_;
     other.file_ = nullptr;
+    name_ = std::move(other.name_);
   }
   return *this;
 }
@@ -52,21 +58,29 @@ void AwardFile::close() {
   file_ = nullptr;
 }
 
-AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName) {
-  std::FILE* file = openForRecordAccess(resolveDataFile(directory, fileName));
+AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
+                        AwardFileAccess access) {
+  const std::filesystem::path path = resolveDataFile(directory, fileName);
+  if (access == AwardFileAccess::ReadOnly) {
+    std::FILE* file = streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
+    if (!file)
+      throw DataFileFailure(fileName, "cannot be opened");
+    return AwardFile(file, fileName);
+  }
+  std::FILE* file = openForRecordAccess(path, fileName);
   if (!file)
-    throw DataFileFailure(failureText(fileName, "cannot be opened or created"));
-  return AwardFile(file);
+    throw DataFileFailure(fileName, "cannot be opened or created");
+  return AwardFile(file, fileName);
 }
 
 void checkRecordCount(const AwardFile& file) {
   struct stat status {};
   if (!file.isOpen() || ::fstat(::fileno(file.handle()), &status) != 0) {
-    throw DataFileFailure("award file: length unknown");
+    throw DataFileFailure(file.name(), "length unknown");
   }
   // Only an empty file fails; a length that is no multiple of 41 passes.
   if (status.st_size == 0)
-    throw DataFileFailure("award file: length 0");
+    throw DataFileFailure(file.name(), "length 0");
 }
 
 AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
@@ -75,12 +89,12 @@ AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {
     return record;
   const off_t offset = static_cast<off_t>(recordNumber - 1) * kAwardRecordLength;
   if (::fseeko(file.handle(), offset, SEEK_SET) != 0) {
-    throw DataFileFailure("award file: seek failed");
+    throw DataFileFailure(file.name(), "seek failed");
   }
   char bytes[kAwardRecordLength] = {};
   std::fread(bytes, 1, sizeof bytes, file.handle());
   if (std::ferror(file.handle()))
-    throw DataFileFailure("award file: read error");
+    throw DataFileFailure(file.name(), "read error");
   std::memcpy(&record, bytes, sizeof bytes);
   return record;
 }

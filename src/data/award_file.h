@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "data/data_directory.h"
@@ -46,8 +47,11 @@ enum class FilterField { League, AwardCode };
 class AwardFile {
  public:
   AwardFile() = default;
-  explicit AwardFile(std::FILE* file) : file_(file) {}
-  AwardFile(AwardFile&& other) noexcept : file_(other.file_) { other.file_ = nullptr; }
+  // `name` as the program opened the file, for the failures that concern it.
+  explicit AwardFile(std::FILE* file, std::string_view name = {}) : file_(file), name_(name) {}
+  AwardFile(AwardFile&& other) noexcept : file_(other.file_), name_(std::move(other.name_)) {
+    other.file_ = nullptr;
+  }
   AwardFile& operator=(AwardFile&& other) noexcept;
   AwardFile(const AwardFile&) = delete;
   AwardFile& operator=(const AwardFile&) = delete;
@@ -55,15 +59,24 @@ class AwardFile {
 
   bool isOpen() const { return file_ != nullptr; }
   std::FILE* handle() const { return file_; }
+  const std::string& name() const { return name_; }
   void close();
 
  private:
   std::FILE* file_ = nullptr;
+  std::string name_;
 };
 
-// Opens `fileName` for reading and writing, else for reading only; a missing file is
-// created with length 0. A directory that allows neither is a DataFileFailure.
-AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName);
+// How an award file is opened. The full-screen program opens it for reading and writing,
+// else for reading only, and creates a missing file with length 0 in the data directory
+// itself; the printed lists change no file, so they open it for reading only and a missing
+// file is a fault. Either way a directory that allows no opening, a symbolic link to a
+// missing file, and anything but a regular file of at most kAwardFileSizeBound bytes are a
+// DataFileFailure.
+enum class AwardFileAccess { ReadWriteCreating, ReadOnly };
+
+AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
+                        AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
 
 // Fails (DataFileFailure) when the open award file has length 0.
 void checkRecordCount(const AwardFile& file);
@@ -77,11 +90,13 @@ void closeAwardFile(AwardFile& file);
 // More passing records than the list can hold is a DataFileFailure (a damaged file).
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
-                   AwardList& list);
+                   AwardList& list, AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
 
-// The filtering of loadAwardList over the bytes of an award file already in memory.
+// The filtering of loadAwardList over the bytes of an award file already in memory; a
+// failure names `fileName`.
 void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char filterLetter,
-                      std::string_view secondFilterLetter, AwardList& list);
+                      std::string_view secondFilterLetter, AwardList& list,
+                      std::string_view fileName = {});
 
 // Every column of every row back to zero bytes; `count` stays.
 void resetAwardList(AwardList& list);

@@ -32,7 +32,8 @@ void copyIntoRow(const AwardRecord& record, AwardRow& row) {
 }  // namespace
 
 void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char filterLetter,
-                      std::string_view secondFilterLetter, AwardList& list) {
+                      std::string_view secondFilterLetter, AwardList& list,
+                      std::string_view fileName) {
   int nextRow = 1;
   for (std::size_t offset = 0;; offset += kAwardRecordLength) {
     // A short read is completed with zero bytes and is the last one; a file whose length
@@ -45,7 +46,7 @@ void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char 
       std::memcpy(&record, fileBytes.data() + offset, delivered);
     if (passesFilter(record, filterField, filterLetter, secondFilterLetter)) {
       if (nextRow > kAwardListCapacity) {
-        throw DataFileFailure("award file: more records than an award list holds");
+        throw DataFileFailure(fileName, "more records than an award list holds");
       }
       copyIntoRow(record, list.rows[nextRow]);
       ++nextRow;
@@ -58,12 +59,12 @@ void loadAwardRecords(std::string_view fileBytes, FilterField filterField, char 
 
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
-                   AwardList& list) {
-  AwardFile file = openAwardFile(directory, fileName);
+                   AwardList& list, AwardFileAccess access) {
+  AwardFile file = openAwardFile(directory, fileName, access);
   checkRecordCount(file);
-  const std::string bytes = readWholeFile(file.handle(), fileName);
+  const std::string bytes = readWholeFile(file.handle(), kAwardFileSizeBound, fileName);
   closeAwardFile(file);
-  loadAwardRecords(bytes, filterField, filterLetter, secondFilterLetter, list);
+  loadAwardRecords(bytes, filterField, filterLetter, secondFilterLetter, list, fileName);
 }
 
 void resetAwardList(AwardList& list) {

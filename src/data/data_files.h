@@ -84,4 +84,10 @@ inline constexpr int kAwardListCapacity = 300;                   // rows of an a
 inline constexpr int kWorldSeriesCapacity = kAwardListCapacity;  // they share the list
 inline constexpr int kLeaderLinesCapacity = 50;
 
+// The most bytes a data file may hold; a larger one is damaged, and is never read. No award
+// file holds more records than the master award file, one for each index entry; a text
+// file gets room to spare beyond the index's 2000 entries of one short line each.
+inline constexpr std::size_t kAwardFileSizeBound = std::size_t{kIndexCapacity} * kAwardRecordLength;
+inline constexpr std::size_t kTextFileSizeBound = std::size_t{kIndexCapacity} * 64;
+
 }  // namespace qv

@@ -12,8 +12,8 @@ void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index) {
   while (!atEnd(reader)) {
     // A silently shortened index would make the search miss awards: the file is damaged.
     if (entryNumber > kIndexCapacity)
-      throw DataFileFailure(std::string(data_file::kNameYearIndex.opened) + ": more than " +
-                            std::to_string(kIndexCapacity) + " entries");
+      throw DataFileFailure(data_file::kNameYearIndex.opened,
+                            "more than " + std::to_string(kIndexCapacity) + " entries");
     IndexEntry& entry = index.entries[entryNumber];
     assignFixed(entry.year, readField(reader, entry.year.size()));
     assignFixed(entry.lastName, readField(reader, entry.lastName.size()));

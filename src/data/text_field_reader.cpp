@@ -1,10 +1,14 @@
 // Reading the comma- and line-separated fields of the sequential text data files.
 #include "data/text_field_reader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <memory>
 
 #include "data/data_file_failure.h"
+#include "data/data_files.h"
 #include "data/file_bytes.h"
 
 namespace qv {
@@ -95,15 +99,22 @@ std::string readUnquotedField(TextFieldReader& reader) {
 }  // namespace
 
 TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName) {
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
-      std::fopen(resolveDataFile(directory, fileName).c_str(), "rb"), &std::fclose);
-  if (!file)
-    throw DataFileFailure(std::string(fileName) + ": cannot be opened");
-  return textReaderOver(readWholeFile(file.get(), fileName));
+  const int fd =
+      openDataFile(resolveDataFile(directory, fileName), O_RDONLY, kTextFileSizeBound, fileName);
+  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr,
+                                                             &std::fclose);
+  if (!file) {
+    if (fd >= 0)
+      ::close(fd);
+    throw DataFileFailure(fileName, "cannot be opened");
+  }
+  TextFieldReader reader = textReaderOver(readWholeFile(file.get(), kTextFileSizeBound, fileName));
+  reader.fileName = fileName;
+  return reader;
 }
 
 TextFieldReader textReaderOver(std::string bytes) {
-  return TextFieldReader{std::move(bytes), 0};
+  return TextFieldReader{std::move(bytes), 0, {}};
 }
 
 bool atEnd(const TextFieldReader& reader) {
@@ -115,7 +126,7 @@ std::string readField(TextFieldReader& reader) {
   skipSpaces(reader);
   const int first = peekByte(reader);
   if (first == kNoByte)
-    throw DataFileFailure("text file: a field is due at the end of the file");
+    throw DataFileFailure(reader.fileName, "a field is due at the end of the file");
   return first == kQuote ? readQuotedField(reader) : readUnquotedField(reader);
 }
 

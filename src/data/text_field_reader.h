@@ -15,9 +15,11 @@ constexpr unsigned char kEndOfFileMark = 26;  // Ctrl-Z: nothing behind it is re
 struct TextFieldReader {
   std::string bytes;
   std::size_t position = 0;
+  std::string fileName;  // as opened, for the failures that concern it; empty: no file
 };
 
-// Opens `fileName` for reading; a file that cannot be opened is a DataFileFailure.
+// Opens `fileName` for reading; a file that cannot be opened, and anything but a regular
+// file of at most kTextFileSizeBound bytes, are a DataFileFailure.
 TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName);
 
 // A reader over bytes already in memory (tests, fuzzing).

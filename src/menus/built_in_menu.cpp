@@ -1,6 +1,7 @@
 // The table of the 29 menu items, and its loading into the session's menu table.
 #include "menus/built_in_menu.h"
 
+#include <algorithm>
 #include <array>
 
 namespace qv {
@@ -56,6 +57,13 @@ constexpr std::array<BuiltInMenuItem, 29> kItems{{
 }};
 
 constexpr int kItemCount = static_cast<int>(kItems.size());
+
+constexpr std::array<MenuCaption, 4> kCaptions{{
+    {kMain, 32, "M A I N   M E N U"},
+    {kLeague, 19, "NATIONAL LEAGUE"},
+    {kLeague, 47, "AMERICAN LEAGUE"},
+    {kLeaders, 27, "L E A G U E   L E A D E R S"},
+}};
 
 constexpr ItemRange rangeOf(MenuLevel level) {
   ItemRange range{0, 0};
@@ -133,6 +141,23 @@ const BuiltInMenuItem& builtInMenuItem(int number) {
 
 ItemRange itemRangeOf(MenuLevel level) {
   return rangeOf(level);
+}
+
+std::span<const MenuCaption> menuCaptions() {
+  return kCaptions;
+}
+
+std::string_view columnCaptionOf(const BuiltInMenuItem& item) {
+  const auto ofLevel = [&item](const MenuCaption& caption) { return caption.level == item.level; };
+  if (std::count_if(kCaptions.begin(), kCaptions.end(), ofLevel) < 2)
+    return {};
+  // A column's caption stands within the columns of its items' labels.
+  for (const MenuCaption& caption : kCaptions) {
+    if (ofLevel(caption) && caption.column >= item.column &&
+        caption.column < item.column + kMenuLabelWidth)
+      return caption.text;
+  }
+  return {};
 }
 
 void loadMenuTable(Session& session) {

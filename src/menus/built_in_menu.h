@@ -72,6 +72,19 @@ struct ItemRange {
 };
 ItemRange itemRangeOf(MenuLevel level);
 
+// A caption on row 5 of a menu: the menu's name, or on the League menu the league over
+// each column of items.
+struct MenuCaption {
+  MenuLevel level;
+  int column;
+  std::string_view text;
+};
+std::span<const MenuCaption> menuCaptions();
+
+// The caption over the item's column on a menu whose columns have captions of their own
+// (the leagues of the League menu); empty on a menu with one caption, its name.
+std::string_view columnCaptionOf(const BuiltInMenuItem& item);
+
 // Fills the session's menu table from the built-in records, the items then the end
 // marker, and sets rememberedItem to 1.
 void loadMenuTable(Session& session);

@@ -41,22 +41,12 @@ void drawItem(Session& session, int item, const ItemColors& colors) {
   console.writeText(label.substr(kMenuKeyPartLength));
 }
 
-void drawCaption(TextConsole& console, MenuLevel level) {
-  const auto caption = [&console](int column, std::string_view text) {
-    console.moveCursor(5, column);
-    console.writeText(text);
-  };
-  switch (level) {
-    case MenuLevel::Main:
-      caption(32, "M A I N   M E N U");
-      break;
-    case MenuLevel::League:
-      caption(19, "NATIONAL LEAGUE");
-      caption(47, "AMERICAN LEAGUE");
-      break;
-    case MenuLevel::Leaders:
-      caption(27, "L E A G U E   L E A D E R S");
-      break;
+void drawCaptions(TextConsole& console, MenuLevel level) {
+  for (const MenuCaption& caption : menuCaptions()) {
+    if (caption.level != level)
+      continue;
+    console.moveCursor(5, caption.column);
+    console.writeText(caption.text);
   }
 }
 
@@ -92,7 +82,7 @@ void drawMenuScreen(Session& session) {
   console.setColors(color::kYellow, color::kBlue);
   console.moveCursor(6, 14);
   console.writeText(std::string(53, kUpperHalfBlock));
-  drawCaption(console, level);
+  drawCaptions(console, level);
   drawMenuItems(session);
   drawStatusRow(console, level);
 }

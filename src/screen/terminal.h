@@ -8,6 +8,9 @@
 
 namespace qv {
 
+// The PC's clock ticks, in which tones and pauses are timed.
+constexpr double kClockTicksPerSecond = 18.2;
+
 // Where the console's cursor stands when the grid is shown.
 struct CursorPosition {
   int row = 1;
@@ -21,6 +24,10 @@ class Terminal {
  public:
   virtual ~Terminal() = default;
 
+  // The console selects its 80x25 text mode; a terminal whose window can be asked to grow
+  // to that size may ask for it.
+  virtual void selectTextMode() {}
+
   // Makes the terminal show `grid`; sends only what changed since the last call.
   virtual void present(const CellGrid& grid, CursorPosition cursor) = 0;
 
@@ -31,8 +38,8 @@ class Terminal {
   // Takes the next key at once, or returns "" when none waits.
   virtual std::string takeKey() = 0;
 
-  // A tone of `frequency` Hz lasting `ticks` clock ticks (18.2 a second); it need not
-  // finish before the call returns.
+  // A tone of `frequency` Hz lasting `ticks` clock ticks; it need not finish before the
+  // call returns.
   virtual void tone(double frequency, double ticks) = 0;
 
   // The standard bell.

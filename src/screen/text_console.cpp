@@ -7,7 +7,6 @@
 namespace qv {
 
 namespace {
-constexpr double kTicksPerSecond = 18.2;
 constexpr std::size_t kLongestLine = 255;
 
 // The nearest whole number, halves away from zero; std::round would be the program's one
@@ -36,6 +35,7 @@ void TextConsole::setTextMode() {
   if (textModeSet_)
     return;
   textModeSet_ = true;
+  terminal_.selectTextMode();
   grid_ = CellGrid{};
   cursorRow_ = 1;
   cursorColumn_ = 1;
@@ -229,8 +229,9 @@ void TextConsole::beep() {
 }
 
 void TextConsole::pause(double seconds) {
-  const auto ticks = static_cast<double>(nearestWhole(seconds * kTicksPerSecond));
-  const auto waitFor = std::chrono::milliseconds(nearestWhole(ticks * 1000.0 / kTicksPerSecond));
+  const auto ticks = static_cast<double>(nearestWhole(seconds * kClockTicksPerSecond));
+  const auto waitFor =
+      std::chrono::milliseconds(nearestWhole(ticks * 1000.0 / kClockTicksPerSecond));
   present();
   terminal_.waitForKey(waitFor);
 }

@@ -12,15 +12,22 @@ bool entryMatches(const IndexEntry& entry, std::string_view capitalQuery, QueryK
   return field.substr(0, capitalQuery.size()) == capitalQuery;
 }
 
+int nextMatch(const NameYearIndex& index, std::string_view capitalQuery, QueryKind kind,
+              int after) {
+  for (int entry = after + 1; entry <= index.entryCount; ++entry) {
+    if (entryMatches(index.entries[entry], capitalQuery, kind))
+      return entry;
+  }
+  return 0;
+}
+
 void scanIndex(Session& session, AwardFile& masterFile) {
   SearchState& search = session.search;
-  const NameYearIndex& index = session.index;
   const std::string capitalQuery = upperCased(search.query);
   const std::string escape(1, key::kEsc);
-  for (int entry = 1; entry <= index.entryCount; ++entry) {
+  for (int entry = nextMatch(session.index, capitalQuery, search.kind, 0); entry != 0;
+       entry = nextMatch(session.index, capitalQuery, search.kind, entry)) {
     search.entryNumber = entry;
-    if (!entryMatches(index.entries[entry], capitalQuery, search.kind))
-      continue;
     printResultLine(session, masterFile);
     if (session.state.lastKey == escape)
       return;

@@ -7,6 +7,7 @@
 
 #include "data/award_file.h"
 #include "data/name_year_index.h"
+#include "screen/row_fields.h"
 #include "session/search_state.h"
 
 namespace qv {
@@ -38,6 +39,13 @@ std::string awardText(char awardCode);
 // Whether the entry's year or last name (as the kind says) begins with the query, already
 // in capitals. The field keeps its trailing blanks; a query longer than it never matches.
 bool entryMatches(const IndexEntry& entry, std::string_view capitalQuery, QueryKind kind);
+
+// The number of the first entry after entry `after` that matches, in index order; 0 when
+// none does.
+int nextMatch(const NameYearIndex& index, std::string_view capitalQuery, QueryKind kind, int after);
+
+// The fields of the result line of an award record, at the columns of the results screen.
+RowFields resultLineFields(const AwardRecord& record);
 
 // Tests every index entry in order and prints the result line of each match; stops early
 // when Esc ends a pause. Expects the counters at 0 and the cursor at row 5, column 1.

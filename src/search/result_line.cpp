@@ -8,6 +8,7 @@
 namespace qv {
 
 namespace {
+constexpr int kYearColumn = 1;
 constexpr int kFirstNameColumn = 8;
 constexpr int kLastNameColumn = 18;
 constexpr int kLeagueColumn = 31;
@@ -25,24 +26,25 @@ std::string awardText(char awardCode) {
   return std::string(named->shownAs);
 }
 
+// Every field with all its bytes: zero bytes of a missing record show as blank cells.
+RowFields resultLineFields(const AwardRecord& record) {
+  const auto field = [](std::string_view name, int column, std::string_view text) {
+    return RowField{name, column, std::string(text)};
+  };
+  return {field("year", kYearColumn, fixedView(record.year)),
+          field("first_name", kFirstNameColumn, fixedView(record.firstName)),
+          field("last_name", kLastNameColumn, fixedView(record.lastName)),
+          field("league", kLeagueColumn, fixedView(record.leagueCode)),
+          field("team", kTeamColumn, fixedView(record.team)),
+          field("award", kAwardColumn, awardText(record.awardCode[0])),
+          field("statistic", kStatisticColumn, fixedView(record.statistic))};
+}
+
 void printResultLine(Session& session, AwardFile& masterFile) {
-  TextConsole& console = session.console;
   SearchState& search = session.search;
-  const AwardRecord record = readAwardRecord(masterFile, search.entryNumber);
-  // Every field with all its bytes: zero bytes of a missing record show as blank cells.
-  console.writeText(fixedView(record.year));
-  console.tabTo(kFirstNameColumn);
-  console.writeText(fixedView(record.firstName));
-  console.tabTo(kLastNameColumn);
-  console.writeText(fixedView(record.lastName));
-  console.tabTo(kLeagueColumn);
-  console.writeText(fixedView(record.leagueCode));
-  console.tabTo(kTeamColumn);
-  console.writeText(fixedView(record.team));
-  console.tabTo(kAwardColumn);
-  console.writeText(awardText(record.awardCode[0]));
-  console.tabTo(kStatisticColumn);
-  console.writeLine(fixedView(record.statistic));
+  writeRowFields(session.console,
+                 resultLineFields(readAwardRecord(masterFile, search.entryNumber)));
+  session.console.writeLine();
   ++search.matchCount;
   ++search.linesOnPage;
   if (search.linesOnPage >= kEntriesPerPage)

@@ -9,18 +9,6 @@
 
 namespace qv {
 
-namespace {
-struct ColumnHead {
-  int column;
-  const char* text;
-};
-
-constexpr ColumnHead kColumnHeads[] = {
-    {1, "YEAR"}, {12, "PLAYER"}, {29, "LEAGUE"}, {37, "TEAM"}, {48, "TYPE OF AWARD"},
-};
-constexpr ColumnHead kLastHead{70, "STATS."};
-}  // namespace
-
 void drawResultsScreen(Session& session) {
   TextConsole& console = session.console;
   console.setColors(color::kBlack, color::kWhite);
@@ -29,12 +17,8 @@ void drawResultsScreen(Session& session) {
   writeSearchStatusLine(console, session.search.query);
   console.setColors(color::kBlack, color::kWhite);
   console.moveCursor(3, 1);
-  for (const ColumnHead& head : kColumnHeads) {
-    console.tabTo(head.column);
-    console.writeText(head.text);
-  }
-  console.tabTo(kLastHead.column);
-  console.writeLine(kLastHead.text);
+  writePlacedTexts(console, kSearchColumnHeads);
+  console.writeLine();
   console.moveCursor(4, 1);
   console.writeLine(std::string(kScreenColumns, kSingleRule));
 }

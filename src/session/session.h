@@ -2,10 +2,12 @@
 // start-up and the state the screens share. Passed by reference to every screen.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "data/award_file.h"
 #include "data/data_directory.h"
+#include "data/data_file_failure.h"
 #include "data/name_year_index.h"
 #include "screen/text_console.h"
 #include "session/award_list_view.h"
@@ -45,6 +47,8 @@ struct Session {
   AwardListView listView;
   PagerState pager;
   SearchState search;
+  // What ended the run on the failure screen, told once the terminal is restored.
+  std::optional<DataFileFailure> failure;
 };
 
 }  // namespace qv

@@ -8,12 +8,10 @@
 #include <string_view>
 #include <vector>
 
+#include "printing/output_format.h"
 #include "shell/exit_status.h"
 
 namespace qv {
-
-// How --list and --search print: aligned plain text, or tab-separated values.
-enum class OutputFormat { Text, Tsv };
 
 struct CommandLine {
   enum class Action { Run, ShowHelp, ShowVersion, Refuse, ListNames, PrintList, Search };
@@ -21,8 +19,8 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDirectory;  // --data-dir; else looked up
   std::string listName;                                // --list NAME
   std::string query;                                   // --search QUERY
-  OutputFormat format = OutputFormat::Text;
-  std::string complaint;  // why a refused command line was refused
+  OutputFormat format = OutputFormat::Text;            // how --list and --search print
+  std::string complaint;                               // why a refused command line was refused
 };
 
 // One option of the command line, as the parser reads it and the help text shows it.

@@ -23,7 +23,7 @@ FoundDataDirectory findDataDirectory(const DataLookup& lookup) {
   FoundDataDirectory result{lookup.currentDirectory, false, {lookup.currentDirectory}};
   if (!lookup.executableDirectory.empty()) {
     const std::filesystem::path& bin = lookup.executableDirectory;
-    result.searched.push_back((bin / ".." / "share" / "quorvandellist").lexically_normal());
+    result.searched.push_back((bin / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal());
     result.searched.push_back(bin / "data");
   }
   for (const std::filesystem::path& candidate : result.searched) {

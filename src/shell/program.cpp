@@ -122,10 +122,12 @@ int runProgram(Session& session) {
     console.setColors(color::kBlack, color::kCyan);
     session.state.menuLevel = MenuLevel::Main;
     mainLoop(session);
-  } catch (const DataFileFailure&) {
+  } catch (const DataFileFailure& failure) {
+    session.failure = failure;
     dataFileFailure(console);
     return kExitFailure;
   } catch (const std::bad_alloc&) {
+    session.failure = DataFileFailure({}, "out of memory");
     dataFileFailure(console);
     return kExitFailure;
   }

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "screen/cp437.h"
 #include "screen/glyphs.h"
+#include "terminal/ncurses_terminfo.h"
 
 namespace qv {
 
@@ -18,9 +20,26 @@ namespace {
 constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// The CGA palette of the sixteen DOS colours, as red, green and blue from 0 to 255.
+struct Rgb {
+  int red, green, blue;
+};
+constexpr Rgb kDosPalette[16] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
+                                 {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
+                                 {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
+                                 {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
+
+// The usual luminance (the television weights of red, green and blue), in thousandths.
+constexpr int luminanceOf(int dosColor) {
+  const Rgb& rgb = kDosPalette[dosColor & 15];
+  return 299 * rgb.red + 587 * rgb.green + 114 * rgb.blue;
+}
+
 // The colour pair of a foreground and background, made when first asked for: a screen uses
 // few of the 128 combinations, and many terminals have fewer pairs than that.
 short pairFor(TerminalAbilities& abilities, int foreground, int background) {
+  if (abilities.monochrome)
+    return 0;
   if (!abilities.brightColors)
     foreground &= 7;
   short& pair = abilities.pairs[background * 16 + foreground];
@@ -33,8 +52,13 @@ short pairFor(TerminalAbilities& abilities, int foreground, int background) {
   return pair != 0 ? pair : 1;
 }
 
+// Without colours one rule serves every screen: a ground lighter than the text is reverse
+// video, so the highlight bar (red on white) stands out from the items (on blue) and the
+// list screens read dark on light; a bright text is bold, as on an eight-colour terminal.
 attr_t attributesOf(const TerminalAbilities& abilities, const Cell& cell) {
   attr_t attributes = A_NORMAL;
+  if (abilities.monochrome && luminanceOf(cell.background) > luminanceOf(cell.foreground))
+    attributes |= A_REVERSE;
   if (cell.foreground >= 8 && !abilities.brightColors)
     attributes |= A_BOLD;
   if (cell.blink)
@@ -129,14 +153,39 @@ std::array<wchar_t, 256> unicodeGlyphs() {
   }
   return glyphs;
 }
+
+// Each phrase on a line of its own, broken between words where it is wider than `width`.
+std::vector<std::string> wrappedLines(const std::vector<std::string>& phrases, int width) {
+  const auto room = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> lines;
+  for (const std::string& phrase : phrases) {
+    std::string line;
+    std::size_t start = 0;
+    while (start < phrase.size()) {
+      std::size_t end = phrase.find(' ', start);
+      if (end == std::string::npos)
+        end = phrase.size();
+      const std::string word = phrase.substr(start, end - start);
+      if (!line.empty() && line.size() + 1 + word.size() > room) {
+        lines.push_back(line);
+        line.clear();
+      }
+      line += (line.empty() ? "" : " ") + word;
+      start = end + 1;
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
 }  // namespace
 
-TerminalAbilities setUpAbilities(bool unicode) {
+TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused) {
   TerminalAbilities abilities;
   abilities.unicode = unicode;
   if (unicode)
     abilities.glyphs = unicodeGlyphs();
-  if (!has_colors())
+  abilities.monochrome = colorsRefused || !has_colors() || terminfoNumber("colors") < 8;
+  if (abilities.monochrome)
     return abilities;
   start_color();
   abilities.brightColors = COLORS >= 16;
@@ -164,19 +213,18 @@ void drawCells(TerminalAbilities& abilities, int row, int column, std::span<cons
 
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {
   eraseToBlack(abilities);
-  const std::string lines[] = {
-      "The screen needs " + std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows) +
-          ";",
-      "this terminal is " + std::to_string(columns) + " x " + std::to_string(rows) + ".",
-  };
-  const int top = rows / 2 - 1;
-  for (int i = 0; i < 2; ++i) {
-    const std::string& text = lines[i];
+  const std::string needed = std::to_string(kScreenColumns) + " x " + std::to_string(kScreenRows);
+  const std::vector<std::string> lines = wrappedLines(
+      {"The screen needs " + needed + ";",
+       "this terminal is " + std::to_string(columns) + " x " + std::to_string(rows) + ";",
+       "enlarge the window to " + needed + ", or press Ctrl-C to quit."},
+      columns);
+  const int count = static_cast<int>(lines.size());
+  const int top = std::max(0, (rows - count) / 2);
+  for (int i = 0; i < count && top + i < rows; ++i) {
+    const std::string& text = lines[static_cast<std::size_t>(i)];
     const int shown = std::min<int>(static_cast<int>(text.size()), columns);
-    const int left = (columns - shown) / 2;
-    if (top + i >= 0 && top + i < rows) {
-      mvaddnstr(top + i, left, text.c_str(), shown);
-    }
+    mvaddnstr(top + i, (columns - shown) / 2, text.c_str(), shown);
   }
 }
 

@@ -12,6 +12,7 @@ namespace qv {
 // made so far.
 struct TerminalAbilities {
   bool unicode = false;       // the locale encodes UTF-8
+  bool monochrome = false;    // no colours: each cell's colours become video attributes
   bool brightColors = false;  // 16 foreground colours; else 8, the bright ones in bold
   int pairCount = 0;          // colour pairs the terminal has, pair 0 (its defaults) included
   std::array<short, 16 * 8> pairs{};  // by background * 16 + foreground; 0 while not made
@@ -21,8 +22,9 @@ struct TerminalAbilities {
   std::array<wchar_t, 256> glyphs{};
 };
 
-// Starts the colours, the pairs made as the cells need them, and learns the glyphs.
-TerminalAbilities setUpAbilities(bool unicode);
+// Learns the glyphs and starts the colours, unless the terminal has fewer than eight or
+// `colorsRefused` (the user asked for none); the pairs are made as the cells need them.
+TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused);
 
 // Blanks the whole terminal in black: every cell as a default Cell shows.
 void eraseToBlack(TerminalAbilities& abilities);
@@ -31,7 +33,7 @@ void eraseToBlack(TerminalAbilities& abilities);
 // call per run of cells, not per cell.
 void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells);
 
-// Says, centred, what size the screen needs and what the terminal has.
+// Says, centred, what size the screen needs, what the terminal has and what to do.
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns);
 
 }  // namespace qv

@@ -1,5 +1,5 @@
 // The real terminal: set-up and restore, the changed cells drawn, keys read from the tty
-// with poll, and signals and resizes noticed while waiting.
+// with poll, and signals, suspension and resizes noticed while waiting.
 #include "terminal/ncurses_terminal.h"
 
 #include <curses.h>
@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -22,6 +23,30 @@ namespace {
 constexpr char kCtrlC = 3;
 // What the terminal shows once erased to black: every cell a default one.
 constexpr CellGrid kBlankGrid{};
+constexpr char kCtrlZ = 26;
+
+// How long a window asked to grow may take to tell its new size before the size message
+// is shown instead.
+constexpr std::chrono::milliseconds kResizePatience{150};
+
+// Inside tmux or screen the request would reach the multiplexer, whose window it does not
+// change.
+bool insideMultiplexer() {
+  const char* term = std::getenv("TERM");
+  const std::string_view type = term != nullptr ? term : "";
+  return std::getenv("TMUX") != nullptr || std::getenv("STY") != nullptr ||
+         type.starts_with("screen") || type.starts_with("tmux");
+}
+
+// The user's wish for no colours (NO_COLOR set and not empty).
+bool colorsRefused() {
+  const char* noColor = std::getenv("NO_COLOR");
+  return noColor != nullptr && *noColor != '\0';
+}
+
+std::string windowSizeRequest(int rows, int columns) {
+  return "\x1b[8;" + std::to_string(rows) + ";" + std::to_string(columns) + "t";
+}
 
 // The sequences terminfo gives for the keys the program knows.
 std::vector<KeySequence> terminalKeySequences() {
@@ -47,8 +72,12 @@ int millisecondsUntil(KeyDecoder::Clock::time_point when) {
 }  // namespace
 
 SavedTtyModes::SavedTtyModes(int fd) : fd_(fd) {
+  save();
+}
+
+void SavedTtyModes::save() {
   termios modes{};
-  if (::tcgetattr(fd, &modes) == 0)
+  if (::tcgetattr(fd_, &modes) == 0)
     modes_ = modes;
 }
 
@@ -60,10 +89,13 @@ void SavedTtyModes::restore() {
 CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
   std::setlocale(LC_ALL, "");
   unicode_ = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  if (terminalTypeKnown(fileno(output)))
+  // The size is the window's own, whatever LINES and COLUMNS say.
+  use_env(FALSE);
+  use_tioctl(TRUE);
+  if (!missingTerminalAbility(fileno(output)))
     screen_ = newterm(nullptr, output, input);
   if (screen_ == nullptr)
-    throw std::runtime_error("this terminal type is unknown (see TERM)");
+    throw std::runtime_error("this terminal cannot be driven (see TERM)");
   // Until a screen has once been left and resumed, ncurses writes out its buffer at every
   // cursor movement, so that a redraw went out in dozens of writes. Leaving and resuming it
   // once, before the modes are set, lets every later refresh leave in one write.
@@ -83,11 +115,26 @@ CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
 void CursesScreen::end() {
   if (screen_ == nullptr)
     return;
+  leave();
+  delscreen(screen_);
+  screen_ = nullptr;
+}
+
+void CursesScreen::leave() {
+  if (screen_ == nullptr || left_)
+    return;
   curs_set(1);
   keypad(stdscr, FALSE);
   endwin();
-  delscreen(screen_);
-  screen_ = nullptr;
+  left_ = true;
+}
+
+void CursesScreen::enter() {
+  if (screen_ == nullptr || !left_)
+    return;
+  def_shell_mode();  // the modes to give back are the ones it has now
+  keypad(stdscr, TRUE);
+  left_ = false;
 }
 
 NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
@@ -95,9 +142,12 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       output_(fileno(output)),
       savedModes_(input_),
       curses_(input, output),
-      abilities_(setUpAbilities(curses_.unicode())),
+      abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
       decoder_(terminalKeySequences(), curses_.unicode()) {
-  redraw();
+  // Black until the first screen is presented; the size message waits for it too, so that
+  // a window asked to grow never shows it first.
+  eraseToBlack(abilities_);
+  refresh();
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -107,6 +157,44 @@ NcursesTerminal::~NcursesTerminal() {
 void NcursesTerminal::restore() {
   curses_.end();
   savedModes_.restore();
+  if (sizeRequest_.sent) {
+    writeToTerminal(windowSizeRequest(sizeRequest_.oldRows, sizeRequest_.oldColumns));
+    sizeRequest_.sent = false;
+  }
+}
+
+void NcursesTerminal::writeToTerminal(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(output_, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR)
+      continue;
+    if (written <= 0)
+      return;
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void NcursesTerminal::selectTextMode() {
+  if (!curses_.active() || sizeRequest_.sent || !tooSmall() || insideMultiplexer())
+    return;
+  sizeRequest_ = {true, LINES, COLS};
+  // A dimension already larger than the screen's stays as it is.
+  writeToTerminal(windowSizeRequest(std::max(LINES, kScreenRows), std::max(COLS, kScreenColumns)));
+  awaitResize(kResizePatience);
+}
+
+// Waits a little for the window to tell its new size, so that a window that grows never
+// shows the size message first.
+void NcursesTerminal::awaitResize(std::chrono::milliseconds patience) {
+  const Clock::time_point until = Clock::now() + patience;
+  while (tooSmall()) {
+    const Clock::time_point now = Clock::now();
+    if (now >= until)
+      return;
+    pollfd signal{signals_.readEnd(), POLLIN, 0};
+    if (::poll(&signal, 1, millisecondsUntil(until)) > 0)
+      handleSignals();
+  }
 }
 
 bool NcursesTerminal::tooSmall() const {
@@ -182,17 +270,56 @@ void NcursesTerminal::adoptTerminalSize() {
   clearok(curscr, TRUE);  // what the terminal kept of the old size is unknown
 }
 
-void NcursesTerminal::handleSignals() {
+// Ends the program on the signals that end it; suspends on SIGTSTP; after a stop, or when
+// `continued`, takes the terminal again; after a resize, draws anew.
+void NcursesTerminal::handleSignals(bool continued) {
   bool resized = false;
-  for (int signalNumber : signals_.takeSignals()) {
-    if (signalNumber != SIGWINCH)
-      throw ProgramInterrupted{128 + signalNumber};
-    resized = true;
+  for (std::vector<int> arrived = signals_.takeSignals(); !arrived.empty();
+       arrived = signals_.takeSignals()) {
+    for (int signalNumber : arrived) {
+      if (signalNumber == SIGWINCH) {
+        resized = true;
+      } else if (signalNumber == SIGCONT) {
+        continued = true;  // stopped by someone else, or by suspend below
+      } else if (signalNumber == SIGTSTP) {
+        suspend();
+        continued = true;
+      } else {
+        throw ProgramInterrupted{128 + signalNumber};
+      }
+    }
   }
-  if (resized) {
+  if (continued) {
+    resume();
+  } else if (resized) {
     adoptTerminalSize();
     redraw();
   }
+}
+
+// Gives the terminal back as it was and stops, as other full-screen programs do; returns
+// when the shell continues the program.
+void NcursesTerminal::suspend() {
+  curses_.leave();
+  savedModes_.restore();
+  signals_.stopProcess();
+  savedModes_.save();  // the modes the shell left are the ones to give back
+}
+
+// Takes the terminal again after a stop: the window may have changed its size meanwhile,
+// and SIGWINCH went to the shell then. A stop from outside (SIGSTOP) left the screen
+// without restoring the terminal; the shell may have changed its modes since.
+void NcursesTerminal::resume() {
+  curses_.leave();
+  curses_.enter();
+  adoptTerminalSize();
+  redraw();
+}
+
+// Keys typed while the screen cannot be seen would act unseen: they are dropped.
+void NcursesTerminal::acceptKeys(std::string_view bytes) {
+  if (!bytes.empty() && !tooSmall())
+    decoder_.feed(bytes, Clock::now());
 }
 
 // Takes whatever the tty holds, without waiting.
@@ -207,12 +334,18 @@ void NcursesTerminal::readInput() {
       return;
     if (got <= 0)
       throw ProgramInterrupted{kExitHangUp};  // end of file or EIO: hung up
-    const std::string_view received(bytes, static_cast<std::size_t>(got));
-    // With the terminal's signal keys off, Ctrl-C arrives as a byte.
+    std::string_view received(bytes, static_cast<std::size_t>(got));
+    // With the terminal's signal keys off, Ctrl-C and Ctrl-Z arrive as bytes.
     if (received.find(kCtrlC) != std::string_view::npos) {
       throw ProgramInterrupted{kExitInterrupted};
     }
-    decoder_.feed(received, Clock::now());
+    for (std::size_t stop; (stop = received.find(kCtrlZ)) != std::string_view::npos;) {
+      acceptKeys(received.substr(0, stop));
+      suspend();
+      handleSignals(true);
+      received.remove_prefix(stop + 1);
+    }
+    acceptKeys(received);
   }
 }
 

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 #include "screen/cell_grid.h"
 #include "screen/key_decoder.h"
@@ -21,13 +22,15 @@ namespace qv {
 constexpr int kExitInterrupted = 128 + SIGINT;  // Ctrl-C
 constexpr int kExitHangUp = 128 + SIGHUP;       // the terminal went away
 
-// The tty's modes as they were before the program touched them, put back when it ends.
+// The tty's modes as they were before the program touched them, put back when it ends or
+// is suspended.
 class SavedTtyModes {
  public:
   explicit SavedTtyModes(int fd);
   ~SavedTtyModes() { restore(); }
   SavedTtyModes(const SavedTtyModes&) = delete;
   SavedTtyModes& operator=(const SavedTtyModes&) = delete;
+  void save();  // anew, after the shell has had the terminal
   void restore();
 
  private:
@@ -36,7 +39,8 @@ class SavedTtyModes {
 };
 
 // The ncurses screen on the tty, in the modes the program needs: raw input, no echo, the
-// keypad sending its sequences, the cursor visible. Ends ncurses when it goes.
+// keypad sending its sequences, the cursor visible. Left for the shell while the program
+// is suspended; ends ncurses when it goes.
 class CursesScreen {
  public:
   CursesScreen(std::FILE* input, std::FILE* output);
@@ -44,17 +48,33 @@ class CursesScreen {
   CursesScreen(const CursesScreen&) = delete;
   CursesScreen& operator=(const CursesScreen&) = delete;
   void end();
-  bool active() const { return screen_ != nullptr; }
+  // Gives the terminal its normal modes and main screen back; `enter` takes it again, and
+  // the next refresh draws.
+  void leave();
+  void enter();
+  bool active() const { return screen_ != nullptr && !left_; }
   bool unicode() const { return unicode_; }
 
  private:
   ::screen* screen_ = nullptr;
   bool unicode_ = false;
+  bool left_ = false;
+};
+
+// The request that asks the terminal window for a size (CSI 8 ; rows ; columns t), sent at
+// most once: to grow a window smaller than the screen, and to give the old size back.
+struct WindowSizeRequest {
+  bool sent = false;
+  int oldRows = 0;
+  int oldColumns = 0;
 };
 
 // Shows the 80x25 grid at the top left of the terminal and delivers its keys. Ctrl-C, the
 // signals that end a program and the loss of the terminal surface as ProgramInterrupted
 // from the waits, so that everything unwinds and the terminal is restored on the way.
+// Ctrl-Z and SIGTSTP suspend the program with the terminal restored; once continued, it
+// takes the terminal again and shows the screen as it was, at whatever size it has now.
+// While the terminal is too small for the screen, it says so, and keys are dropped.
 class NcursesTerminal : public Terminal {
  public:
   // `input` and `output` are the tty; the program holds it until `restore` or destruction.
@@ -67,6 +87,8 @@ class NcursesTerminal : public Terminal {
   // call more than once; nothing is drawn afterwards.
   void restore();
 
+  // Asks a window smaller than 80x25 to grow, where the terminal can be asked.
+  void selectTextMode() override;
   void present(const CellGrid& grid, CursorPosition cursor) override;
   bool waitForKey(std::chrono::milliseconds timeout) override;
   std::string takeKey() override;
@@ -76,13 +98,18 @@ class NcursesTerminal : public Terminal {
  private:
   using Clock = KeyDecoder::Clock;
 
-  void handleSignals();
+  void handleSignals(bool continued = false);
   void readInput();
+  void acceptKeys(std::string_view bytes);
+  void suspend();
+  void resume();
   void waitForInput(std::optional<Clock::time_point> until);
+  void awaitResize(std::chrono::milliseconds patience);
   void adoptTerminalSize();
   void redraw();
   void drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before);
   bool tooSmall() const;
+  void writeToTerminal(std::string_view bytes);
 
   int input_;
   int output_;
@@ -95,6 +122,7 @@ class NcursesTerminal : public Terminal {
   CellGrid shown_{};
   CursorPosition cursor_{};
   bool shownValid_ = false;  // whether the terminal holds `shown_` as it is
+  WindowSizeRequest sizeRequest_;
 };
 
 }  // namespace qv

@@ -13,7 +13,8 @@ namespace {
 // A handler can reach nothing but a global; this one holds only the pipe's write end.
 volatile std::sig_atomic_t signalPipeWriteEnd = -1;
 
-constexpr int kHandledSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGWINCH};
+constexpr int kHandledSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
+                                   SIGVTALRM, SIGPIPE, SIGXFSZ, SIGTSTP, SIGCONT, SIGWINCH};
 
 extern "C" void writeSignalToPipe(int signalNumber) {
   const int savedErrno = errno;
@@ -65,6 +66,20 @@ std::vector<int> SignalPipe::takeSignals() {
     signals.insert(signals.end(), buffer, buffer + got);
   }
   return signals;
+}
+
+void SignalPipe::stopProcess() {
+  struct sigaction byDefault {};
+  byDefault.sa_handler = SIG_DFL;
+  sigemptyset(&byDefault.sa_mask);
+  struct sigaction ours {};
+  ::sigaction(SIGTSTP, &byDefault, &ours);
+  sigset_t tstp;
+  sigemptyset(&tstp);
+  sigaddset(&tstp, SIGTSTP);
+  ::sigprocmask(SIG_UNBLOCK, &tstp, nullptr);
+  ::raise(SIGTSTP);  // the process stops here until it is continued
+  ::sigaction(SIGTSTP, &ours, nullptr);
 }
 
 }  // namespace qv

@@ -7,8 +7,10 @@
 
 namespace qv {
 
-// While it lives, SIGINT, SIGTERM, SIGHUP, SIGQUIT and SIGWINCH only write their number to
-// a pipe; the earlier handlers come back when it goes.
+// While it lives, the signals that end a program (SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1,
+// SIGUSR2, SIGALRM, SIGVTALRM, SIGPIPE, SIGXFSZ), the job-control signals SIGTSTP and
+// SIGCONT, and SIGWINCH only write their number to a pipe; the earlier handlers come back
+// when it goes.
 class SignalPipe {
  public:
   SignalPipe();
@@ -21,6 +23,10 @@ class SignalPipe {
 
   // The signals that arrived since the last call, in order; returns at once.
   std::vector<int> takeSignals();
+
+  // Stops the process as SIGTSTP does by default, and returns once it is continued (at
+  // once where the shell has no job control to continue it).
+  void stopProcess();
 
  private:
   int readEnd_ = -1;

@@ -8,13 +8,13 @@
 #include "screen/frame.h"
 #include "screen/screen_layout.h"
 #include "session/session.h"
+#include "viewers/award_rows.h"
 #include "viewers/numbered_groups.h"
 #include "viewers/paged_entries.h"
 
 namespace qv {
 
 namespace {
-// Line count + 1 is printed blank, also when it lies past the last line of the table.
 const FixedText<kLeaderLineWidth>& leaderLineOrBlank(const LeaderLines& leaders, int index) {
   static const FixedText<kLeaderLineWidth> kBlankLine{};
   if (index < 1 || index > kLeaderLinesCapacity)
@@ -31,13 +31,17 @@ void loadLeaderLines(const DataDirectory& directory, LeaderLines& leaders) {
                          });
 }
 
+RowFields leaderLineFields(const LeaderLines& leaders, int index) {
+  return {fieldAt("line", 2, leaderLineOrBlank(leaders, index))};
+}
+
 void showAllTimeLeaders(Session& session) {
   TextConsole& console = session.console;
   console.setColors(color::kBlack, color::kWhite);
   loadLeaderLines(session.data, session.leaders);
   session.pager.count = session.leaders.count;
   console.clearScreen();
-  drawTitleBar(console, "A L L - T I M E   M A J O R   L E A G U E   L E A D E R S", 12);
+  drawTitleBar(console, kAllTimeLeadersTitle, 12);
   console.setColors(color::kBlack, color::kWhite);
 
   session.pager.leadersStep = true;
@@ -45,8 +49,8 @@ void showAllTimeLeaders(Session& session) {
   entries.pageSize = kLeaderLinesPerPage;
   entries.marker = EndMarkerPlacement::BelowLastEntry;
   entries.printEntry = [&session](int index, int row) {
-    session.console.moveCursor(row, 2);
-    session.console.writeText(fixedView(leaderLineOrBlank(session.leaders, index)));
+    session.console.moveCursor(row, 1);
+    writeRowFields(session.console, leaderLineFields(session.leaders, index));
   };
   pageThroughEntries(session, entries);
 

@@ -16,26 +16,6 @@ namespace {
 constexpr int kTitleColumn = 17;
 constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
-void printAwardRow(TextConsole& console, const AwardListView& list, const AwardRow& entry,
-                   int row) {
-  console.moveCursor(row, 1);
-  if (list.layout == ListLayout::WorldSeriesMvp) {
-    const auto& c = kWorldSeriesMvpColumns;
-    writeFieldAt(console, c[0], entry.year);
-    writeFieldAt(console, c[1], entry.firstName);
-    writeFieldAt(console, c[2], entry.lastName);
-    writeFieldAt(console, c[3], entry.league);
-    writeFieldAt(console, c[4], entry.team);
-    return;
-  }
-  const auto& c = list.columns;
-  writeFieldAt(console, c[0], entry.year);
-  writeFieldAt(console, c[1], entry.firstName);
-  writeFieldAt(console, c[2], entry.lastName);
-  writeFieldAt(console, c[3], entry.team);
-  writeFieldAt(console, c[4], entry.statistic);
-}
-
 void drawListHeading(TextConsole& console, const AwardListView& list) {
   drawTitleBar(console, list.title, kTitleColumn);
   console.setColors(color::kBlack, color::kWhite);
@@ -46,10 +26,28 @@ void drawListHeading(TextConsole& console, const AwardListView& list) {
 }
 }  // namespace
 
+void loadListOfView(const DataDirectory& directory, const AwardListView& view, AwardList& list,
+                    AwardFileAccess access) {
+  loadAwardList(directory, view.fileName, view.filterField, view.filterLetter,
+                view.secondFilterLetter, list, access);
+}
+
+RowFields awardRowFields(const AwardListView& view, const AwardRow& entry) {
+  if (view.layout == ListLayout::WorldSeriesMvp) {
+    const auto& c = kWorldSeriesMvpColumns;
+    return {fieldAt("year", c[0], entry.year), fieldAt("first_name", c[1], entry.firstName),
+            fieldAt("last_name", c[2], entry.lastName), fieldAt("league", c[3], entry.league),
+            fieldAt("team", c[4], entry.team)};
+  }
+  const auto& c = view.columns;
+  return {fieldAt("year", c[0], entry.year), fieldAt("first_name", c[1], entry.firstName),
+          fieldAt("last_name", c[2], entry.lastName), fieldAt("team", c[3], entry.team),
+          fieldAt("statistic", c[4], entry.statistic)};
+}
+
 void showAwardList(Session& session) {
   const AwardListView& list = session.listView;
-  loadAwardList(session.data, list.fileName, list.filterField, list.filterLetter,
-                list.secondFilterLetter, session.awards);
+  loadListOfView(session.data, list, session.awards);
   session.pager.count = session.awards.count;
   session.console.clearScreen();
   drawListHeading(session.console, list);
@@ -59,7 +57,8 @@ void showAwardList(Session& session) {
                        ? EndMarkerPlacement::BelowLastEntryOrFirstRow
                        : EndMarkerPlacement::OverEntryPastLast;
   entries.printEntry = [&session, &list](int index, int row) {
-    printAwardRow(session.console, list, awardRowOrBlank(session.awards, index), row);
+    session.console.moveCursor(row, 1);
+    writeRowFields(session.console, awardRowFields(list, awardRowOrBlank(session.awards, index)));
   };
   pageThroughEntries(session, entries);
 

@@ -1,8 +1,11 @@
-// Printing AwardList rows on the list screens: the rows past the table, the fields.
+// The rows of AwardList as the list screens show them: the rows past the table, the fields.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "data/award_file.h"
-#include "screen/text_console.h"
+#include "screen/row_fields.h"
 
 namespace qv {
 
@@ -15,11 +18,10 @@ inline const AwardRow& awardRowOrBlank(const AwardList& list, int index) {
   return list.rows[index];
 }
 
-// A field at its full width, blanks and zero bytes included, from `column`.
+// A column of a row at its full width, blanks and zero bytes included, from `column`.
 template <std::size_t N>
-void writeFieldAt(TextConsole& console, int column, const FixedText<N>& field) {
-  console.tabTo(column);
-  console.writeText(fixedView(field));
+RowField fieldAt(std::string_view name, int column, const FixedText<N>& text) {
+  return {name, column, std::string(fixedView(text))};
 }
 
 }  // namespace qv

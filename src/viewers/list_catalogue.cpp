@@ -101,25 +101,27 @@ std::string_view secondFilterLetterOf(const CatalogueEntry& entry) {
   return entry.layout == ListLayout::WorldSeriesMvp ? "N" : "";
 }
 
+AwardListView listViewOf(const CatalogueEntry& entry) {
+  AwardListView view;
+  view.fileName = entry.fileName;
+  view.title = entry.title;
+  view.header = entry.header;
+  view.filterField = entry.filterField;
+  view.filterLetter = entry.filterLetter;
+  view.secondFilterLetter = secondFilterLetterOf(entry);
+  view.layout = entry.layout;
+  view.columns = entry.columns;
+  return view;
+}
+
 void showCatalogueList(Session& session, CatalogueList list) {
-  const CatalogueEntry& entry = catalogueEntry(list);
   AwardListView& shown = session.listView;
   session.console.setColors(color::kBlack, color::kWhite);
-  shown.fileName = entry.fileName;
-  shown.title = entry.title;
-  shown.header = entry.header;
-  shown.filterLetter = entry.filterLetter;
-  shown.columns = entry.columns;
-  if (entry.filterField == FilterField::AwardCode)
-    shown.filterField = FilterField::AwardCode;
-  if (entry.layout == ListLayout::WorldSeriesMvp) {
-    shown.secondFilterLetter = secondFilterLetterOf(entry);
-    shown.layout = ListLayout::WorldSeriesMvp;
-  }
+  shown = listViewOf(catalogueEntry(list));
 
   showAwardList(session);
 
-  // Only these lists change the filter field, the layout and the second letter; putting
+  // Only some lists change the filter field, the layout and the second letter; putting
   // all three back keeps every list independent of the lists viewed before it.
   shown.filterField = FilterField::League;
   shown.layout = ListLayout::Standard;

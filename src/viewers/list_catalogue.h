@@ -30,4 +30,7 @@ const CatalogueEntry& catalogueEntry(CatalogueList list);
 // one list shows both leagues; empty for every other list.
 std::string_view secondFilterLetterOf(const CatalogueEntry& entry);
 
+// What the award list viewer shows of the entry: its file, filter, texts and columns.
+AwardListView listViewOf(const CatalogueEntry& entry);
+
 }  // namespace qv

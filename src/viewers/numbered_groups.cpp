@@ -13,8 +13,7 @@ int loadNumberedGroups(const DataDirectory& directory, std::string_view fileName
   int next = 1;
   while (!atEnd(reader)) {
     if (next > capacity) {
-      throw DataFileFailure(std::string(fileName) + ": more than " + std::to_string(capacity) +
-                            " entries");
+      throw DataFileFailure(fileName, "more than " + std::to_string(capacity) + " entries");
     }
     readGroup(reader, next);
     ++next;

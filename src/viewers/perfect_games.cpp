@@ -13,45 +13,41 @@
 namespace qv {
 
 namespace {
+constexpr int kFirstFootnoteRow = 21;
+
 void drawPerfectGamesHeading(TextConsole& console) {
-  drawTitleBar(console, "* * * P E R F E C T   G A M E S   P I T C H E D * * *", 15);
+  drawTitleBar(console, kPerfectGamesTitle, 15);
   console.setColors(color::kBlack, color::kWhite);
-  console.moveCursor(3, 11);
-  console.writeText("YEAR");
-  console.tabTo(25);
-  console.writeText("PLAYER");
-  console.tabTo(50);
-  console.writeText("CLUBS");
-  console.tabTo(66);
-  console.writeText("SCORE");
+  console.moveCursor(3, 1);
+  writePlacedTexts(console, kPerfectGamesColumnHeads);
   console.writeLine();
   console.moveCursor(4, 10);
   console.writeLine(std::string(62, kSingleRule));
 }
 
-// Items 1 to 5 of an entry at their columns, in the order 1, 3, 2, 4, 5; the sixth is
-// read but never shown. A long item pushes the rest of the table down.
-void writeEntry(TextConsole& console, const std::array<std::string, 6>& items) {
-  console.tabTo(11);
-  console.writeText(items[0]);
-  console.tabTo(20);
-  console.writeText(items[2]);
-  console.tabTo(29);
-  console.writeText(items[1]);
-  console.tabTo(43);
-  console.writeText(items[3]);
-  console.tabTo(67);
-  console.writeText(items[4]);
-  console.writeLine();
-}
-
 void writeFootnotes(TextConsole& console) {
-  console.moveCursor(21, 5);
-  console.writeLine("(a) Pitched in World Series");
-  console.moveCursor(22, 5);
-  console.writeLine("(b) Pitched 12 perfect innings, Lost in the 13th.");
+  int row = kFirstFootnoteRow;
+  for (const PlacedText& note : kPerfectGamesFootnotes) {
+    console.moveCursor(row++, note.column);
+    console.writeLine(note.text);
+  }
 }
 }  // namespace
+
+PerfectGame readPerfectGame(TextFieldReader& reader) {
+  PerfectGame game;
+  for (std::string& item : game) item = readField(reader);
+  return game;
+}
+
+// A long item pushes the rest of its entry, and the rest of the table, down.
+RowFields perfectGameFields(const PerfectGame& game) {
+  return {{"year", 11, game[0]},
+          {"first_name", 20, game[2]},
+          {"last_name", 29, game[1]},
+          {"clubs", 43, game[3]},
+          {"score", 67, game[4]}};
+}
 
 void showPerfectGames(Session& session) {
   TextConsole& console = session.console;
@@ -60,9 +56,8 @@ void showPerfectGames(Session& session) {
   console.clearScreen();
   drawPerfectGamesHeading(console);
   while (!atEnd(reader)) {
-    std::array<std::string, 6> items;
-    for (std::string& item : items) item = readField(reader);
-    writeEntry(console, items);
+    writeRowFields(console, perfectGameFields(readPerfectGame(reader)));
+    console.writeLine();
   }
   writeFootnotes(console);
   closeTextFile(reader);

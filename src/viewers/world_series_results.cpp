@@ -20,28 +20,11 @@ void readInto(TextFieldReader& reader, FixedText<N>& column) {
   assignFixed(column, readField(reader, N));
 }
 
-// The seventh column is stored but never shown.
-void printResultRow(TextConsole& console, const AwardRow& entry, int row) {
-  console.moveCursor(row, 1);
-  writeFieldAt(console, 8, entry.year);
-  writeFieldAt(console, 21, entry.lastName);
-  writeFieldAt(console, 33, entry.firstName);
-  writeFieldAt(console, 44, entry.league);
-  writeFieldAt(console, 56, entry.team);
-  writeFieldAt(console, 67, entry.award);
-}
-
 void drawResultsHeading(TextConsole& console) {
-  drawTitleBar(console, "* * * W O R L D   S E R I E S   R E S U L T S * * *", 15);
+  drawTitleBar(console, kWorldSeriesResultsTitle, 15);
   console.setColors(color::kBlack, color::kWhite);
-  console.moveCursor(3, 8);
-  console.writeText("YEAR");
-  console.moveCursor(3, 25);
-  console.writeText("WINNER");
-  console.moveCursor(3, 49);
-  console.writeText("LOSER");
-  console.moveCursor(3, 64);
-  console.writeText("WIN-LOSS");
+  console.moveCursor(3, 1);
+  writePlacedTexts(console, kWorldSeriesColumnHeads);
   console.moveCursor(4, 8);
   console.writeText(std::string(65, kSingleRule));
 }
@@ -62,6 +45,15 @@ void loadWorldSeriesResults(const DataDirectory& directory, AwardList& list) {
                          });
 }
 
+RowFields worldSeriesRowFields(const AwardRow& entry) {
+  return {fieldAt("year", 8, entry.year),
+          fieldAt("winner_city", 21, entry.lastName),
+          fieldAt("winner_team", 33, entry.firstName),
+          fieldAt("loser_city", 44, entry.league),
+          fieldAt("loser_team", 56, entry.team),
+          fieldAt("games", 67, entry.award)};
+}
+
 void showWorldSeriesResults(Session& session) {
   TextConsole& console = session.console;
   console.setColors(color::kBlack, color::kWhite);
@@ -72,7 +64,8 @@ void showWorldSeriesResults(Session& session) {
 
   PagedEntries entries;
   entries.printEntry = [&session](int index, int row) {
-    printResultRow(session.console, awardRowOrBlank(session.awards, index), row);
+    session.console.moveCursor(row, 1);
+    writeRowFields(session.console, worldSeriesRowFields(awardRowOrBlank(session.awards, index)));
   };
   pageThroughEntries(session, entries);
 

@@ -11,6 +11,7 @@
 
 #include "data/data_file_failure.h"
 #include "support/award_records.h"
+#include "support/failed_file.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -133,7 +134,7 @@ TEST_F(AwardFileTest, MorePassingRecordsThanTheListHoldsIsADamagedFile) {
   std::string file;
   for (int n = 0; n <= kAwardListCapacity; ++n) file += awardRecord("1950", "PASS", 'A', 'M');
   directory.write("X005.DAT", file);
-  EXPECT_THROW(load("X005.DAT", FilterField::League, 'A'), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { load("X005.DAT", FilterField::League, 'A'); }), "X005.DAT");
 }
 
 TEST_F(AwardFileTest, ResetZeroesEveryRowAndKeepsTheCount) {
@@ -151,9 +152,9 @@ TEST_F(AwardFileTest, ResetZeroesEveryRowAndKeepsTheCount) {
 
 TEST_F(AwardFileTest, EmptyFileIsAFailure) {
   directory.write("X010.DAT", "");
-  EXPECT_THROW(load("X010.DAT", FilterField::League, 'A'), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { load("X010.DAT", FilterField::League, 'A'); }), "X010.DAT");
   AwardFile file = openAwardFile(data, "X010.DAT");
-  EXPECT_THROW(checkRecordCount(file), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { checkRecordCount(file); }), "X010.DAT");
 }
 
 TEST_F(AwardFileTest, FortyBytesPassTheRecordCountCheck) {
@@ -163,7 +164,7 @@ TEST_F(AwardFileTest, FortyBytesPassTheRecordCountCheck) {
 }
 
 TEST_F(AwardFileTest, MissingFileIsCreatedEmptyUnderTheProgramsSpellingAndFails) {
-  EXPECT_THROW(load("X007.dat", FilterField::League, ' '), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { load("X007.dat", FilterField::League, ' '); }), "X007.dat");
   ASSERT_TRUE(fs::exists(directory.path() / "X007.dat"));
   EXPECT_EQ(fs::file_size(directory.path() / "X007.dat"), 0u);
 }

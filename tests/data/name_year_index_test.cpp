@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/data_file_failure.h"
+#include "support/failed_file.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -98,7 +99,7 @@ TEST(NameYearIndex, HoldsTwoThousandEntries) {
 TEST(NameYearIndex, MoreThanTwoThousandEntriesIsADamagedFile) {
   NameYearIndex index;
   TextFieldReader reader = textReaderOver(indexOfEntries(kIndexCapacity + 1));
-  EXPECT_THROW(readNameYearIndex(reader, index), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { readNameYearIndex(reader, index); }), "ball.IDX");
 }
 
 TEST(NameYearIndex, LoadsBallIdxWhateverTheCaseOfItsName) {
@@ -112,7 +113,9 @@ TEST(NameYearIndex, LoadsBallIdxWhateverTheCaseOfItsName) {
 TEST(NameYearIndex, MissingBallIdxIsAFailure) {
   testing::TempDirectory directory;
   NameYearIndex index;
-  EXPECT_THROW(loadNameYearIndex(DataDirectory{directory.path()}, index), DataFileFailure);
+  EXPECT_EQ(
+      testing::failedFileOf([&] { loadNameYearIndex(DataDirectory{directory.path()}, index); }),
+      "ball.IDX");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/data_file_failure.h"
+#include "support/failed_file.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -144,9 +145,17 @@ TEST(TextFieldReader, OpensFileWhateverTheCaseOfItsName) {
 TEST(TextFieldReader, FileThatCannotBeReadIsAFailure) {
   testing::TempDirectory directory;
   const DataDirectory data{directory.path()};
-  EXPECT_THROW(openTextFile(data, "X011.dat"), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { openTextFile(data, "X011.dat"); }), "X011.dat");
   std::filesystem::create_directory(directory.path() / "X008.dat");
-  EXPECT_THROW(openTextFile(data, "X008.dat"), DataFileFailure);
+  EXPECT_EQ(testing::failedFileOf([&] { openTextFile(data, "X008.dat"); }), "X008.dat");
+}
+
+TEST(TextFieldReader, AFieldDueAtTheEndNamesTheFileItWasOpenedAs) {
+  testing::TempDirectory directory;
+  directory.write("X013.DAT", "\"DON LARSEN\"\r\n");
+  TextFieldReader reader = openTextFile(DataDirectory{directory.path()}, "X013.dat");
+  EXPECT_EQ(readField(reader), "DON LARSEN");
+  EXPECT_EQ(testing::failedFileOf([&] { readField(reader); }), "X013.dat");
 }
 
 }  // namespace

@@ -6,21 +6,13 @@
 #include <stdexcept>
 
 #include "screen/cp437.h"
-#include "screen/key_decoder.h"
 #include "support/pty/process_status.h"
+#include "support/pty/screen_reading.h"
 
 namespace qv::testing {
 
 namespace {
 using Clock = std::chrono::steady_clock;
-
-constexpr std::uint8_t kNotADosColor = 255;
-// How long a wait sleeps before it looks at the program again when nothing arrives.
-constexpr std::chrono::milliseconds kLookAgain{5};
-
-std::uint8_t gridColor(int dos) {
-  return dos < 0 ? kNotADosColor : static_cast<std::uint8_t>(dos);
-}
 
 // The characters of a text the test wrote, or the terminal holds: UTF-8 by construction.
 std::u32string codePointsOf(std::string_view utf8) {
@@ -32,14 +24,15 @@ std::u32string codePointsOf(std::string_view utf8) {
 
 pty::Launch launchOf(std::vector<std::string> arguments, const RunOptions& options) {
   pty::Launch launch;
-  launch.program = QUORVANDELLIST_PROGRAM;
+  launch.program = options.program.empty() ? QUORVANDELLIST_PROGRAM : options.program;
   launch.arguments = std::move(arguments);
   launch.rows = options.rows;
   launch.columns = options.columns;
   launch.term = options.term;
   launch.locale = options.locale;
+  launch.environment = options.environment;
   launch.workingDirectory = options.workingDirectory;
-  launch.separateErrors = true;
+  launch.separateErrors = !options.errorsOnTheTerminal;
   return launch;
 }
 }  // namespace
@@ -51,33 +44,9 @@ void ProgramRun::type(std::string_view utf8Text) {
   for (char32_t c : codePointsOf(utf8Text)) terminal_.typeCharacter(c);
 }
 
-// A wait of the key decoder for the rest of an escape sequence is no wait for a key.
-bool ProgramRun::readyOrEnded() {
-  if (terminal_.reap(false)) {
-    terminal_.readWaitingOutput();
-    return true;
-  }
-  return terminal_.ready(kEscapeDelay);
-}
-
 bool ProgramRun::waitUntil(const std::function<bool()>& condition,
                            std::chrono::milliseconds timeout) {
-  const Clock::time_point deadline = Clock::now() + timeout;
-  // Asked until it holds once, then no more: a condition may act, as opening a pipe does.
-  bool held = false;
-  while (true) {
-    terminal_.readWaitingOutput();
-    held = held || condition();
-    if (held && readyOrEnded())
-      return true;
-    if (terminal_.reap(false)) {
-      terminal_.readWaitingOutput();
-      return condition();  // all it wrote has been read; nothing more will come
-    }
-    if (Clock::now() >= deadline)
-      return false;
-    terminal_.readOutput(kLookAgain);
-  }
+  return pty::waitUntil(terminal_, condition, timeout);
 }
 
 bool ProgramRun::waitForText(int row, std::string_view text, std::chrono::milliseconds timeout) {
@@ -103,22 +72,7 @@ std::string ProgramRun::screenText() const {
 }
 
 CellGrid ProgramRun::grid() const {
-  CellGrid grid;
-  for (int row = 1; row <= std::min(rows(), kScreenRows); ++row) {
-    for (int column = 1; column <= std::min(columns(), kScreenColumns); ++column) {
-      const TerminalCell shown = cell(row, column);
-      Cell& target = grid.at(row, column);
-      const unsigned char code = cp437CodeOf(codePointsOf(shown.glyph).front());
-      target.code = code != 0 ? code : '?';
-      int foreground = shown.foreground;
-      if (shown.bold && foreground >= 0 && foreground < 8)
-        foreground += 8;
-      target.foreground = gridColor(foreground);
-      target.background = gridColor(shown.background);
-      target.blink = shown.blink;
-    }
-  }
-  return grid;
+  return pty::cellGridOf(terminal_);
 }
 
 std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout) {

@@ -60,8 +60,11 @@ struct RunOptions {
   int rows = 25;
   int columns = 80;
   std::string locale = "C.UTF-8";
-  std::string term = "xterm-256color";
-  std::string workingDirectory;  // empty: the test's own
+  std::string term = "xterm-256color";     // empty: TERM is not set
+  std::vector<std::string> environment{};  // further NAME=value entries
+  std::string workingDirectory{};          // empty: the test's own
+  std::string program{};                   // empty: the program under test; else a shell, say
+  bool errorsOnTheTerminal = false;        // standard error to the terminal, as a shell needs
 };
 
 class ProgramRun {
@@ -119,12 +122,13 @@ class ProgramRun {
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = 5s);
   std::optional<int> exitStatus() const { return terminal_.exitStatus(); }
   pid_t pid() const { return terminal_.pid(); }
+  // The process whose waiting tells the waits that the program is ready: by default the one
+  // started, else, say, the program that a shell in the terminal runs.
+  void watch(pid_t pid) { terminal_.watch(pid); }
   // The processor time the running program has used so far.
   std::chrono::milliseconds processorTime() const;
 
  private:
-  bool readyOrEnded();
-
   pty::PtyTerminal terminal_;
 };
 

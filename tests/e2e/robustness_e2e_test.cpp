@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "e2e/program_run.h"
+#include "e2e/robustness_steps.h"
 #include "screen/cp437.h"
 #include "support/golden.h"
 #include "support/sample_data.h"
@@ -16,70 +17,31 @@
 namespace qv::testing {
 namespace {
 
-constexpr std::string_view kContinuePrompt = "Press any key to continue.";
-constexpr std::string_view kMainCaption = "M A I N   M E N U";
-constexpr std::string_view kPagePrompt = "ESC for menu";
-
-enum class Place { Menu, List, SearchPrompt };
-
-const char* nameOf(Place place) {
-  switch (place) {
-    case Place::Menu:
-      return "a menu";
-    case Place::List:
-      return "a list";
-    case Place::SearchPrompt:
-      return "the search prompt while typing";
-  }
-  return "";
-}
-
-// Brings a fresh run to `place`: the Main menu, the World Series results, or the search
-// prompt with "RU" typed.
-bool goTo(ProgramRun& run, Place place) {
-  if (!run.waitForText(25, kContinuePrompt))
-    return false;
-  run.type(" ");
-  if (!run.waitForText(5, kMainCaption))
-    return false;
-  switch (place) {
-    case Place::Menu:
-      return true;
-    case Place::List:
-      run.type("1");
-      return run.waitForText(25, kPagePrompt);
-    case Place::SearchPrompt:
-      run.type("7");
-      if (!run.waitForText(19, "Enter last name or year:"))
-        return false;
-      run.type("RU");
-      return run.waitForText(19, "RU");
-  }
-  return false;
-}
-
-// The terminal as the program found it: modes, cursor, main screen, cursor keys in their
-// normal mode.
-void expectTerminalRestored(ProgramRun& run) {
-  EXPECT_TRUE(sameTtyModes(run.ttyModes(), run.ttyModesAtStart()));
-  EXPECT_TRUE(run.cursorVisible());
-  EXPECT_FALSE(run.alternateScreen());
-  EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
-}
-
 struct Interruption {
   const char* name;
   std::function<void(ProgramRun&)> send;
   int exitStatus;
 };
 
+Interruption bySignal(const char* name, int signalNumber) {
+  return {name, [signalNumber](ProgramRun& run) { run.sendSignal(signalNumber); },
+          128 + signalNumber};
+}
+
 const std::vector<Interruption>& interruptions() {
   static const std::vector<Interruption> all = {
       {"Ctrl-C", [](ProgramRun& run) { run.pressCtrl('c'); }, 130},
-      {"SIGINT", [](ProgramRun& run) { run.sendSignal(SIGINT); }, 130},
-      {"SIGTERM", [](ProgramRun& run) { run.sendSignal(SIGTERM); }, 128 + SIGTERM},
-      {"SIGHUP", [](ProgramRun& run) { run.sendSignal(SIGHUP); }, 128 + SIGHUP},
-      {"SIGQUIT", [](ProgramRun& run) { run.sendSignal(SIGQUIT); }, 128 + SIGQUIT},
+      bySignal("SIGINT", SIGINT),
+      bySignal("SIGTERM", SIGTERM),
+      bySignal("SIGHUP", SIGHUP),
+      bySignal("SIGQUIT", SIGQUIT),
+      // The others whose default action would end the program with the terminal still raw.
+      bySignal("SIGUSR1", SIGUSR1),
+      bySignal("SIGUSR2", SIGUSR2),
+      bySignal("SIGALRM", SIGALRM),
+      bySignal("SIGVTALRM", SIGVTALRM),
+      bySignal("SIGPIPE", SIGPIPE),
+      bySignal("SIGXFSZ", SIGXFSZ),
   };
   return all;
 }
@@ -109,6 +71,8 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
                                return "InAList";
                              case Place::SearchPrompt:
                                return "AtTheSearchPrompt";
+                             case Place::Farewell:
+                               return "AtTheFarewell";
                            }
                            return "";
                          });
@@ -124,23 +88,6 @@ TEST(RobustnessE2e, ClosingTheTerminalEndsTheProgramWithinASecond) {
     ASSERT_TRUE(status.has_value()) << "still running a second after the hang-up";
     EXPECT_GT(*status, 0);
   }
-}
-
-TEST(RobustnessE2e, AnUnknownTerminalTypeIsReportedAndLeavesTheTerminalAlone) {
-  SampleData data;
-  RunOptions options;
-  options.term = "no-such-terminal-type";
-  ProgramRun run(data.arguments(), options);
-  EXPECT_EQ(run.waitForExit(), 70);
-  EXPECT_NE(run.errorOutput().find("quorvandellist: "), std::string::npos);
-  EXPECT_EQ(run.errorOutput().find('\n'), run.errorOutput().size() - 1) << "one line";
-  expectTerminalRestored(run);
-}
-
-bool showsSizeMessage(const ProgramRun& run, int rows, int columns) {
-  const std::string has = std::to_string(columns) + " x " + std::to_string(rows);
-  const std::string screen = run.screenText();
-  return screen.find("80 x 25") != std::string::npos && screen.find(has) != std::string::npos;
 }
 
 TEST(RobustnessE2e, ASmallTerminalShowsTheSizeAndTheScreenComesBackIntact) {
@@ -180,35 +127,6 @@ TEST(RobustnessE2e, StartingInASmallTerminalWaitsForItToGrow) {
   expectScreen(run.grid(), "shell_welcome_continue");
 }
 
-TEST(RobustnessE2e, KeysPressedWhileTooSmallWaitForTheScreen) {
-  SampleData data;
-  ProgramRun run(data.arguments());
-  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
-  run.resize(24, 80);
-  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 24, 80); }));
-  run.type(" ");
-  run.settle();
-  EXPECT_TRUE(showsSizeMessage(run, 24, 80)) << "the key was taken while the screen was hidden";
-  run.resize(25, 80);
-  // First the screen the key was pressed on, then the key's effect: past the prompt.
-  ASSERT_TRUE(run.waitUntil([&] {
-    return run.rowText(25).find(kContinuePrompt) == std::string::npos;
-  })) << run.screenText();
-  EXPECT_EQ(run.exitStatus(), std::nullopt);
-}
-
-TEST(RobustnessE2e, TypingWhileTooSmallReachesTheSearchPrompt) {
-  SampleData data;
-  ProgramRun run(data.arguments());
-  ASSERT_TRUE(goTo(run, Place::SearchPrompt)) << run.screenText();
-  run.resize(20, 60);
-  ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, 20, 60); }));
-  run.type("TH");
-  run.settle();
-  run.resize(25, 80);
-  EXPECT_TRUE(run.waitForText(19, "RUTH")) << run.screenText();
-}
-
 TEST(RobustnessE2e, ResizingAnywhereNeverCorruptsTheScreen) {
   for (Place place : {Place::Menu, Place::List, Place::SearchPrompt}) {
     SCOPED_TRACE(nameOf(place));
@@ -227,13 +145,7 @@ TEST(RobustnessE2e, ResizingAnywhereNeverCorruptsTheScreen) {
 TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
   SampleData data;
   ProgramRun run(data.arguments());
-  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
-  run.type(" ");
-  ASSERT_TRUE(run.waitForText(5, kMainCaption));
-  run.type("8");
-  ASSERT_TRUE(run.waitForText(10, "Are you sure"));
-  run.type("y");
-  ASSERT_TRUE(run.waitForText(14, "Thank you for using"));
+  ASSERT_TRUE(goTo(run, Place::Farewell)) << run.screenText();
   run.resize(30, 100);
   run.resize(25, 80);
   run.settle();

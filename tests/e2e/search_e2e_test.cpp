@@ -6,7 +6,6 @@
 
 #include "e2e/program_run.h"
 #include "menus/built_in_menu.h"
-#include "support/award_records.h"
 #include "support/golden.h"
 #include "support/sample_data.h"
 
@@ -33,18 +32,6 @@ void openMainMenu(ProgramRun& run) {
 
 void waitForPrompt(ProgramRun& run) {
   ASSERT_TRUE(run.waitForText(19, kEntryLabel)) << run.screenText();
-}
-
-// Forty awards of 1950 (their statistic is their number) behind the sample's eight.
-void writeFortyAwardsOf1950(const SampleData& data) {
-  std::string master;
-  std::string index;
-  for (int n = 1; n <= 40; ++n) {
-    master += awardRecord("1950", "SMITH", "JOHN", 'A', "YANKEES", 'M', std::to_string(n));
-    index += "1950,SMITH\r\n";
-  }
-  data.write("X009.dat", master);
-  data.write("ball.IDX", index);
 }
 
 TEST(SearchE2e, NameTypedInSmallLettersFindsTheCapitalEntriesThenNReturnsToMain) {

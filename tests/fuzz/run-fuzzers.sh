@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs every fuzz target for a bounded time on a copy of its seed corpus.
+# Runs every fuzz target for a bounded time on a copy of its seed corpus, all side by side.
 # Usage: run-fuzzers.sh BUILD_DIR SECONDS
 # BUILD_DIR was configured with clang and -DQUORVANDELLIST_FUZZ=ON. Exits non-zero when a
 # target crashes or is missing; the inputs that crashed are kept in BUILD_DIR/fuzz-artifacts.
@@ -14,27 +14,41 @@ seconds=$2
 source_dir=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+targets=(text_field_reader name_year_index award_loader)
 
-status=0
-for target in text_field_reader name_year_index award_loader; do
-  binary="$build_dir/tests/fuzz/fuzz_$target"
-  if [ ! -x "$binary" ]; then
-    echo "MISSING fuzz_$target: configure with clang++ and -DQUORVANDELLIST_FUZZ=ON" >&2
-    status=1
-    continue
-  fi
-  corpus="$work/$target/corpus"
-  artifacts="$build_dir/fuzz-artifacts/$target"
+# One target for `seconds`; its log in the work directory.
+fuzz() {
+  local target=$1
+  local binary="$build_dir/tests/fuzz/fuzz_$target"
+  local corpus="$work/$target/corpus"
+  local artifacts="$build_dir/fuzz-artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
   cp "$source_dir/corpus/$target/"* "$corpus/"
-  log="$work/$target/log"
   # 16 KiB inputs reach past the 2000 entries of the index and the 300 rows of a list.
-  if "$binary" -max_total_time="$seconds" -max_len=16384 -artifact_prefix="$artifacts/" \
-      "$corpus" >"$log" 2>&1; then
-    echo "ok   fuzz_$target: $(grep -o '#[0-9]*.*DONE.*' "$log" | tail -1)"
+  "$binary" -max_total_time="$seconds" -max_len=16384 -artifact_prefix="$artifacts/" \
+    "$corpus" >"$work/$target/log" 2>&1
+}
+
+status=0
+pids=()
+for target in "${targets[@]}"; do
+  if [ ! -x "$build_dir/tests/fuzz/fuzz_$target" ]; then
+    echo "MISSING fuzz_$target: configure with clang++ and -DQUORVANDELLIST_FUZZ=ON" >&2
+    status=1
+    pids+=("")
+    continue
+  fi
+  fuzz "$target" &
+  pids+=($!)
+done
+for i in "${!targets[@]}"; do
+  target=${targets[$i]}
+  [ -n "${pids[$i]}" ] || continue
+  if wait "${pids[$i]}"; then
+    echo "ok   fuzz_$target: $(grep -o '#[0-9]*.*DONE.*' "$work/$target/log" | tail -1)"
   else
-    echo "FAIL fuzz_$target (inputs kept in $artifacts):" >&2
-    tail -n 40 "$log" >&2
+    echo "FAIL fuzz_$target (inputs kept in $build_dir/fuzz-artifacts/$target):" >&2
+    tail -n 40 "$work/$target/log" >&2
     status=1
   fi
 done

@@ -10,6 +10,7 @@
 #include "search/not_found_screen.h"
 #include "search/search_fixture.h"
 #include "search/search_prompt.h"
+#include "support/failed_file.h"
 #include "support/golden.h"
 #include "support/screen_dump.h"
 
@@ -134,7 +135,7 @@ TEST(PlayerSearch, EmptyIndexShowsTheNotFoundScreen) {
 
 TEST(PlayerSearch, MissingMasterFileFailsBeforeThePrompt) {
   TestSession t;
-  EXPECT_THROW(playerSearch(t.session), DataFileFailure);
+  EXPECT_EQ(failedFileOf([&] { playerSearch(t.session); }), "X009.dat");
   EXPECT_TRUE(t.terminal.waits().empty());
   EXPECT_TRUE(std::filesystem::exists(t.directory.path() / "X009.dat"));
   EXPECT_EQ(std::filesystem::file_size(t.directory.path() / "X009.dat"), 0u);

@@ -11,12 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The installation's data directory under "prefix" (share/quorvandellist by default).
+const std::string kInstalled =
+    (fs::path("prefix/bin") / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal().string();
+
 // A tree of directories, some holding an index file, under a fresh temporary root.
 class LookupTree {
  public:
   LookupTree() : root_(fs::temp_directory_path() / ("qv-lookup-" + std::to_string(::getpid()))) {
     fs::remove_all(root_);
-    for (const char* folder : {"work", "prefix/bin", "prefix/share/quorvandellist", "build/data"})
+    for (const char* folder : {"work", "prefix/bin", kInstalled.c_str(), "build/data"})
       fs::create_directories(root_ / folder);
   }
   ~LookupTree() { fs::remove_all(root_); }
@@ -47,17 +51,12 @@ TEST(DataLookup, TakesTheFirstPlaceThatHoldsTheIndex) {
        "work/elsewhere",
        true},
       {"the current directory with the index",
-       {"work", "prefix/share/quorvandellist"},
+       {"work", kInstalled},
        false,
        "prefix/bin",
        "work",
        true},
-      {"the installed data",
-       {"prefix/share/quorvandellist"},
-       false,
-       "prefix/bin",
-       "prefix/share/quorvandellist",
-       true},
+      {"the installed data", {kInstalled}, false, "prefix/bin", kInstalled, true},
       {"the build tree's data", {"build/data"}, false, "build", "build/data", true},
       {"an executable whose place is unknown", {"build/data"}, false, "", "work", false},
       {"nothing anywhere: the current directory", {}, false, "prefix/bin", "work", false},
@@ -79,12 +78,12 @@ TEST(DataLookup, TakesTheFirstPlaceThatHoldsTheIndex) {
 
 TEST(DataLookup, MatchesTheIndexNameInAnyCaseAndSaysWhereItLooked) {
   LookupTree tree;
-  tree.putIndex("prefix/share/quorvandellist", "ball.idx");
+  tree.putIndex(kInstalled, "ball.idx");
   const FoundDataDirectory found =
       findDataDirectory({std::nullopt, tree / "work", tree / "prefix/bin"});
   EXPECT_TRUE(found.found);
-  EXPECT_EQ(found.directory, tree / "prefix/share/quorvandellist");
-  const std::vector<fs::path> searched = {tree / "work", tree / "prefix/share/quorvandellist",
+  EXPECT_EQ(found.directory, tree / kInstalled);
+  const std::vector<fs::path> searched = {tree / "work", tree / kInstalled,
                                           tree / "prefix/bin/data"};
   EXPECT_EQ(found.searched, searched);
 }

@@ -94,6 +94,8 @@ TEST(FailureScreen, MissingIndexReplacesTheWelcomeScreenAndEndsWithStatusOne) {
   t.terminal.queueKeys({pageDownKey()});  // an extended key ends it as well
   EXPECT_EQ(runProgram(t.session), kExitFailure);
   expectScreen(t.terminal.waits().back(), "shell_failure");
+  ASSERT_TRUE(t.session.failure);
+  EXPECT_EQ(t.session.failure->fileName, "ball.IDX") << "for the line after the screen";
   EXPECT_EQ(t.terminal.sounds, std::vector<Sound>{bellSound()});
   EXPECT_EQ(t.terminal.shown(), CellGrid{});
 }
@@ -105,6 +107,8 @@ TEST(FailureScreen, WaitsForAFreshKeyEvenWhenAScanCodeIsLeftFromTheContinuePromp
   t.terminal.queueKeys({downKey(), "2", "k"});
   EXPECT_EQ(runProgram(t.session), kExitFailure);
   expectScreen(t.terminal.waits().back(), "shell_failure");
+  ASSERT_TRUE(t.session.failure);
+  EXPECT_EQ(t.session.failure->fileName, "X012.dat");
   EXPECT_EQ(t.terminal.keysLeft(), 0u);
 }
 

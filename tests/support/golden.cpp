@@ -36,8 +36,11 @@ std::string markedDifference(const std::string& expected, const std::string& act
 }  // namespace
 
 void expectScreen(const CellGrid& grid, const std::string& name) {
-  const std::string path = std::string(QUORVANDELLIST_GOLDEN_DIR) + "/" + name + ".txt";
-  const std::string actual = dumpScreen(grid);
+  expectGoldenText(dumpScreen(grid), name + ".txt");
+}
+
+void expectGoldenText(const std::string& actual, const std::string& fileName) {
+  const std::string path = std::string(QUORVANDELLIST_GOLDEN_DIR) + "/" + fileName;
   const char* update = std::getenv("QV_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
     std::ofstream(path, std::ios::binary) << actual;
@@ -46,8 +49,7 @@ void expectScreen(const CellGrid& grid, const std::string& name) {
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     std::ofstream(path + ".actual", std::ios::binary) << actual;
-    ADD_FAILURE() << "no golden screen " << path << "; the actual screen is in " << path
-                  << ".actual\n"
+    ADD_FAILURE() << "no golden file " << path << "; the actual text is in " << path << ".actual\n"
                   << actual;
     return;
   }
@@ -55,7 +57,7 @@ void expectScreen(const CellGrid& grid, const std::string& name) {
   expected << in.rdbuf();
   if (expected.str() != actual) {
     std::ofstream(path + ".actual", std::ios::binary) << actual;
-    ADD_FAILURE() << "screen differs from " << path << " (actual in " << path << ".actual):\n"
+    ADD_FAILURE() << "differs from " << path << " (actual in " << path << ".actual):\n"
                   << markedDifference(expected.str(), actual);
   }
 }

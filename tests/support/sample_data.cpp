@@ -87,6 +87,7 @@ void writeSampleData(const TempDirectory& directory) {
                                awardRecord("1951", "McDougald", "Gil", 'A', "NY", 'R', ".306"));
   write(kWorldSeriesResults,
         "1903,Boston,Americans,Pittsbg,Pirates,5-3,\r\n"
+        "1912,Boston,Red Sox,New York,Giants,4-3-1,\r\n"
         "1927,New York,Yankees,Pittsbg,Pirates,4-0,\r\n"
         "1955,Brooklyn,Dodgers,New York,Yankees,4-3,\r\n");
   write(kWorldSeriesMvps, awardRecord("1955", "Podres", "Johnny", 'N', "Bkn", 'W', "P") +
@@ -116,6 +117,17 @@ void SampleData::write(const std::string& name, const std::string& bytes) const 
 
 void SampleData::remove(const std::string& name) const {
   std::filesystem::remove(path() / name);
+}
+
+void writeFortyAwardsOf1950(const SampleData& data) {
+  std::string master;
+  std::string index;
+  for (int n = 1; n <= 40; ++n) {
+    master += awardRecord("1950", "SMITH", "JOHN", 'A', "YANKEES", 'M', std::to_string(n));
+    index += "1950,SMITH\r\n";
+  }
+  data.write(std::string(data_file::kMasterAwards.opened), master);
+  data.write(std::string(data_file::kNameYearIndex.opened), index);
 }
 
 }  // namespace qv::testing

@@ -31,4 +31,8 @@ class SampleData {
   TempDirectory directory_;
 };
 
+// Forty awards of 1950, their statistic their number, in place of the sample's master
+// award file and index: a search for the year fills more than a page.
+void writeFortyAwardsOf1950(const SampleData& data);
+
 }  // namespace qv::testing

@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <map>
-#include <tuple>
 #include <vector>
 
 #include "screen/cp437.h"
@@ -33,34 +32,41 @@ std::string screenRow(const CellGrid& grid, int row) {
   return screenText(grid, row, 1, kScreenColumns);
 }
 
-std::string dumpScreen(const CellGrid& grid) {
-  using Style = std::tuple<int, int, bool>;
-  std::map<Style, char> letters;
-  std::vector<Style> order;
+std::string dumpStyledScreen(const std::function<std::string(int row)>& rowText,
+                             const std::function<std::string(int row, int column)>& styleName) {
+  std::map<std::string, char> letters;
+  std::vector<std::string> order;
   std::string text;
-  std::string colours;
+  std::string styles;
   for (int row = 1; row <= kScreenRows; ++row) {
-    text += rowLabel(row) + screenRow(grid, row) + "|\n";
-    colours += rowLabel(row);
+    text += rowLabel(row) + rowText(row) + "|\n";
+    styles += rowLabel(row);
     for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = grid.at(row, column);
-      const Style style{cell.foreground, cell.background, cell.blink};
+      const std::string style = styleName(row, column);
       auto found = letters.find(style);
       if (found == letters.end()) {
         const char letter = order.size() < sizeof kLetters - 1 ? kLetters[order.size()] : '?';
         found = letters.emplace(style, letter).first;
         order.push_back(style);
       }
-      colours += found->second;
+      styles += found->second;
     }
-    colours += "|\n";
+    styles += "|\n";
   }
   std::string key;
-  for (const Style& style : order) {
-    key += std::string(1, letters[style]) + " = " + std::to_string(std::get<0>(style)) + " on " +
-           std::to_string(std::get<1>(style)) + (std::get<2>(style) ? " blinking" : "") + "\n";
-  }
-  return text + "\n" + colours + "\n" + key;
+  for (const std::string& style : order)
+    key += std::string(1, letters[style]) + " = " + style + "\n";
+  return text + "\n" + styles + "\n" + key;
+}
+
+std::string dumpScreen(const CellGrid& grid) {
+  return dumpStyledScreen([&](int row) { return screenRow(grid, row); },
+                          [&](int row, int column) {
+                            const Cell& cell = grid.at(row, column);
+                            return std::to_string(cell.foreground) + " on " +
+                                   std::to_string(cell.background) +
+                                   (cell.blink ? " blinking" : "");
+                          });
 }
 
 }  // namespace qv::testing

@@ -11,6 +11,7 @@
 #include "data/data_file_failure.h"
 #include "screen/screen_layout.h"
 #include "session/session.h"
+#include "support/failed_file.h"
 #include "support/screen_dump.h"
 #include "viewers/viewer_fixtures.h"
 #include "viewers/viewer_text_files.h"
@@ -127,7 +128,7 @@ TEST_P(TextViewerFile, DamagedOrMissingIsADataFileFailure) {
   TestSession t;
   if (c.fileText)
     t.directory.write(c.fileName, *c.fileText);
-  EXPECT_THROW(c.show(t.session), DataFileFailure);
+  EXPECT_EQ(failedFileOf([&] { c.show(t.session); }), c.fileName);
 }
 
 const FailureCase kFailureCases[] = {

@@ -1,11 +1,6 @@
 // The screen renderer: glyph bitmaps painted cell by cell in palette indices.
 #include "screenshots/dos_screen_picture.h"
 
-#include <stdexcept>
-#include <string>
-
-#include "screen/cp437.h"
-
 namespace qv::screenshots {
 
 namespace {
@@ -14,15 +9,6 @@ constexpr std::uint8_t kStartBackground = 0;
 
 std::uint8_t dosColour(std::uint8_t colour, std::uint8_t otherwise) {
   return colour < kDosPalette.size() ? colour : otherwise;
-}
-
-std::size_t glyphOfCode(const PsfFont& font, std::uint8_t code) {
-  for (const char32_t codePoint : {cp437ToUnicode(code), char32_t{0xFFFD}, char32_t{'?'}}) {
-    if (const auto glyph = glyphFor(font, codePoint))
-      return *glyph;
-  }
-  throw std::runtime_error("the font has no glyph for code " + std::to_string(code) +
-                           " and no replacement character");
 }
 
 void drawCell(IndexedImage& image, const PsfFont& font, int row, int column, const Cell& cell) {

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "screen/cp437.h"
+
 namespace qv::screenshots {
 
 namespace {
@@ -175,6 +177,15 @@ std::optional<std::size_t> glyphFor(const PsfFont& font, char32_t codePoint) {
   if (found == font.glyphOfCodePoint.end())
     return std::nullopt;
   return found->second;
+}
+
+std::size_t glyphOfCode(const PsfFont& font, std::uint8_t code) {
+  for (const char32_t codePoint : {cp437ToUnicode(code), char32_t{0xFFFD}, char32_t{'?'}}) {
+    if (const auto glyph = glyphFor(font, codePoint))
+      return *glyph;
+  }
+  throw std::runtime_error("the font has no glyph for code " + std::to_string(code) +
+                           " and no replacement character");
 }
 
 bool glyphPixel(const PsfFont& font, std::size_t glyph, int x, int y) {

@@ -33,6 +33,10 @@ PsfFont readPsfFont(const std::filesystem::path& path);
 // The glyph that shows `codePoint`, if the font has one.
 std::optional<std::size_t> glyphFor(const PsfFont& font, char32_t codePoint);
 
+// The glyph that shows code page 437 code `code`: its character's, else the replacement
+// character's, else '?'. Throws std::runtime_error when the font has none of them.
+std::size_t glyphOfCode(const PsfFont& font, std::uint8_t code);
+
 // Whether pixel (`x`, `y`) of `glyph` is set; (0, 0) is the top left.
 bool glyphPixel(const PsfFont& font, std::size_t glyph, int x, int y);
 

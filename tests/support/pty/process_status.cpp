@@ -101,6 +101,10 @@ std::optional<std::chrono::milliseconds> limitOfSystemCall(
 
 }  // namespace
 
+char processState(pid_t pid) {
+  return stateOf("\n" + procFile(pid, "status"));
+}
+
 ProcessWait processWait(pid_t pid) {
   ProcessWait wait;
   const std::string status = "\n" + procFile(pid, "status");

@@ -21,6 +21,9 @@ struct ProcessWait {
 
 ProcessWait processWait(pid_t pid);
 
+// The state letter of /proc/PID/status: S asleep, R running, T stopped; '?' when gone.
+char processState(pid_t pid);
+
 // User and system time so far, to the nanosecond where the kernel counts it so.
 std::chrono::nanoseconds processorTime(pid_t pid);
 

@@ -35,19 +35,22 @@ int dosColor(const VTermColor& colour) {
 }
 
 // This process's environment with the terminal type and locale of the run, and nothing
-// else that tells a curses program about its terminal; then the run's own variables.
+// else that tells a curses program about its terminal; then the run's own variables, each
+// in place of any of the same name.
 std::vector<std::string> childEnvironment(const Launch& launch) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable(*entry);
     const std::string_view name = variable.substr(0, variable.find('='));
     if (name == "TERM" || name == "LANG" || name == "LINES" || name == "COLUMNS" ||
-        name.starts_with("LC_") || name == "TERMINFO" || name == "NCURSES_NO_UTF8_ACS") {
+        name.starts_with("LC_") || name == "TERMINFO" || name == "NCURSES_NO_UTF8_ACS" ||
+        name == "NO_COLOR" || name == "TMUX" || name == "STY") {
       continue;
     }
     environment.emplace_back(variable);
   }
-  environment.push_back("TERM=" + launch.term);
+  if (!launch.term.empty())
+    environment.push_back("TERM=" + launch.term);
   environment.push_back("LC_ALL=" + launch.locale);
   for (const std::string& variable : launch.environment) {
     const std::string prefix = variable.substr(0, variable.find('=') + 1);
@@ -217,13 +220,14 @@ bool PtyTerminal::ready(std::chrono::milliseconds shortestWait) {
   readWaitingOutput();
   if (pid_ <= 0 || exitStatus_)
     return false;
-  const ProcessWait before = processWait(pid_);
+  const pid_t watched = watched_ > 0 ? watched_ : pid_;
+  const ProcessWait before = processWait(watched);
   if (!before.asleep || (before.limit && *before.limit <= shortestWait))
     return false;
   if (inputWaiting() || outputWaiting())
     return false;
   // Not run in between: it took no byte and wrote none since the first look.
-  const ProcessWait after = processWait(pid_);
+  const ProcessWait after = processWait(watched);
   return after.asleep && after.switches == before.switches;
 }
 
@@ -258,10 +262,12 @@ std::string PtyTerminal::bytesForKey(VTermKey key) {
   return bytes;
 }
 
-TerminalCell PtyTerminal::cell(int row, int column) const {
+namespace {
+// A cell of an emulated screen, rows and columns from 1.
+TerminalCell cellOf(VTermScreen* screen, int row, int column) {
   TerminalCell result;
   VTermScreenCell cell{};
-  if (!vterm_screen_get_cell(screen_, VTermPos{row - 1, column - 1}, &cell))
+  if (!vterm_screen_get_cell(screen, VTermPos{row - 1, column - 1}, &cell))
     return result;
   if (cell.chars[0] == 0) {
     result.glyph.assign(1, ' ');
@@ -273,13 +279,24 @@ TerminalCell PtyTerminal::cell(int row, int column) const {
   result.background = dosColor(cell.bg);
   result.bold = cell.attrs.bold != 0;
   result.blink = cell.attrs.blink != 0;
+  result.reverse = cell.attrs.reverse != 0;
   return result;
 }
 
-std::string PtyTerminal::text(int row, int column, int length) const {
+std::string textOf(VTermScreen* screen, int columns, int row, int column, int length) {
   std::string result;
-  for (int c = column; c < column + length && c <= columns_; ++c) result += cell(row, c).glyph;
+  for (int c = column; c < column + length && c <= columns; ++c)
+    result += cellOf(screen, row, c).glyph;
   return result;
+}
+}  // namespace
+
+TerminalCell PtyTerminal::cell(int row, int column) const {
+  return cellOf(screen_, row, column);
+}
+
+std::string PtyTerminal::text(int row, int column, int length) const {
+  return textOf(screen_, columns_, row, column, length);
 }
 
 termios PtyTerminal::ttyModes() const {
@@ -314,6 +331,27 @@ std::optional<int> PtyTerminal::reap(bool wait) {
   if (::waitpid(pid_, &status, wait ? 0 : WNOHANG) == pid_)
     exitStatus_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
   return exitStatus_;
+}
+
+ReplayedScreen::ReplayedScreen(int rows, int columns, std::string_view output)
+    : columns_(columns), vterm_(vterm_new(rows, columns)) {
+  vterm_set_utf8(vterm_, 1);
+  screen_ = vterm_obtain_screen(vterm_);
+  vterm_screen_enable_altscreen(screen_, 1);
+  vterm_screen_reset(screen_, 1);
+  vterm_input_write(vterm_, output.data(), output.size());
+}
+
+ReplayedScreen::~ReplayedScreen() {
+  vterm_free(vterm_);
+}
+
+TerminalCell ReplayedScreen::cell(int row, int column) const {
+  return cellOf(screen_, row, column);
+}
+
+std::string ReplayedScreen::text(int row, int column, int length) const {
+  return textOf(screen_, columns_, row, column, length);
 }
 
 }  // namespace qv::pty

@@ -26,6 +26,7 @@ struct TerminalCell {
   int background = -1;
   bool bold = false;
   bool blink = false;
+  bool reverse = false;
 };
 
 // What runs, on what kind of terminal.
@@ -34,10 +35,10 @@ struct Launch {
   std::vector<std::string> arguments;
   int rows = 25;
   int columns = 80;
-  std::string term = "xterm-256color";
+  std::string term = "xterm-256color";  // empty: TERM is not set
   std::string locale = "C.UTF-8";
-  std::string workingDirectory;          // empty: this process's own
   std::vector<std::string> environment;  // NAME=VALUE, set on top of this process's own
+  std::string workingDirectory;          // empty: this process's own
   bool separateErrors = false;           // standard error to a pipe of its own, not the terminal
 };
 
@@ -87,6 +88,9 @@ class PtyTerminal {
   void closeTerminal();
 
   pid_t pid() const { return pid_; }
+  // The process whose waiting tells whether the program is ready: the one started, or one
+  // that a shell running in the terminal started.
+  void watch(pid_t pid) { watched_ = pid; }
   Clock::time_point started() const { return started_; }  // just before the fork
   // Takes the exit status of a program that has ended, waiting for the end with `wait`:
   // the status, or minus the signal number when a signal killed it.
@@ -109,6 +113,7 @@ class PtyTerminal {
   int slave_ = -1;  // kept open: the tty modes stay readable and the program's input seen
   int errorPipe_ = -1;
   pid_t pid_ = -1;
+  pid_t watched_ = -1;
   Clock::time_point started_{};
   std::optional<int> exitStatus_;
   termios modesAtStart_{};
@@ -120,6 +125,24 @@ class PtyTerminal {
   std::string output_;
   std::string errorOutput_;
   Clock::time_point lastOutputAt_{};
+};
+
+// The screen that a stretch of a program's output leaves on a fresh emulated terminal: what
+// the terminal showed at that point of a run, read afterwards.
+class ReplayedScreen {
+ public:
+  ReplayedScreen(int rows, int columns, std::string_view output);
+  ~ReplayedScreen();
+  ReplayedScreen(const ReplayedScreen&) = delete;
+  ReplayedScreen& operator=(const ReplayedScreen&) = delete;
+
+  TerminalCell cell(int row, int column) const;
+  std::string text(int row, int column, int length) const;
+
+ private:
+  int columns_;
+  VTerm* vterm_ = nullptr;
+  VTermScreen* screen_ = nullptr;
 };
 
 }  // namespace qv::pty

@@ -72,8 +72,10 @@ TEST(PsfFont, RefusesWhatItCannotUse) {
   noTable[2] = 0x00;
   Bytes cutShort = psf2Font();
   cutShort.resize(36);
+  Bytes bitmapsCutShort = psf1Font();
+  bitmapsCutShort.resize(4 + 255);
   const Bytes notAFont = {'P', 'N', 'G', 0};
-  for (const Bytes& bytes : {noTable, cutShort, notAFont})
+  for (const Bytes& bytes : {noTable, cutShort, bitmapsCutShort, notAFont})
     EXPECT_THROW(parsePsfFont(bytes), std::runtime_error);
 }
 

@@ -1,0 +1,72 @@
+// The program started with no flag from a directory without data: it finds the data of its
+// installation, moved or not, or ends on the failure screen and says where it looked.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "e2e/program_run.h"
+#include "support/sample_data.h"
+
+namespace qv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kMainCaption = "M A I N   M E N U";
+
+// A copy of this build's program in `prefix`/bin, as an installation that was moved there.
+std::string installedCopy(const fs::path& prefix) {
+  fs::create_directories(prefix / "bin");
+  const fs::path program = prefix / "bin" / "quorvandellist";
+  fs::copy_file(QUORVANDELLIST_PROGRAM, program);
+  return program;
+}
+
+void expectMainMenuFromAnEmptyDirectory(const std::string& program) {
+  TempDirectory empty;
+  ProgramRun run({}, {.workingDirectory = empty.path(), .program = program});
+  ASSERT_TRUE(run.waitForText(25, "Press any key to continue.")) << run.screenText();
+  run.type(" ");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption)) << run.screenText() << run.errorOutput();
+  run.sendSignal(SIGTERM);
+  EXPECT_EQ(run.waitForExit(), 128 + SIGTERM);
+}
+
+TEST(DataLookupE2e, AMovedInstallationFindsItsDataWithoutAFlag) {
+  TempDirectory prefix;
+  const std::string program = installedCopy(prefix.path());
+  const fs::path data = (prefix.path() / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
+  fs::create_directories(data);
+  const SampleData sample;
+  fs::copy(sample.path(), data);
+  expectMainMenuFromAnEmptyDirectory(program);
+}
+
+TEST(DataLookupE2e, WithNoDataAnywhereItShowsTheFailureScreenAndSaysWhereItLooked) {
+  TempDirectory prefix;
+  TempDirectory empty;
+  const std::string program = installedCopy(prefix.path());
+  ProgramRun run({}, {.workingDirectory = empty.path(), .program = program});
+  ASSERT_TRUE(run.waitForText(20, "Press any key to exit this program.")) << run.screenText();
+  EXPECT_EQ(run.errorOutput(), "") << "nothing is said while the screen is up";
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 1);
+  const std::string said = run.errorOutput();
+  EXPECT_EQ(said.find("quorvandellist: data file ball.IDX"), 0u) << said;
+  EXPECT_NE(said.find(empty.path().string()), std::string::npos) << said;
+  EXPECT_NE(said.find((prefix.path() / "bin" / "data").string()), std::string::npos) << said;
+  EXPECT_NE(said.find("--data-dir"), std::string::npos) << said;
+  EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
+
+// An installed or unpacked program, named by the test script (tools/run-tests.sh).
+TEST(DataLookupE2e, TheProgramUnderTestStartsOnItsDataFromAnEmptyDirectory) {
+  const char* program = std::getenv("QUORVANDELLIST_PROGRAM_UNDER_TEST");
+  if (program == nullptr || *program == '\0')
+    GTEST_SKIP() << "QUORVANDELLIST_PROGRAM_UNDER_TEST names no installed program";
+  expectMainMenuFromAnEmptyDirectory(program);
+}
+
+}  // namespace
+}  // namespace qv::testing

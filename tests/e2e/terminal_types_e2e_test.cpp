@@ -1,0 +1,113 @@
+// Terminal types in the real program: those it cannot drive are refused untouched, and on a
+// terminal without colours (or with NO_COLOR) each cell's colours become video attributes.
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "e2e/program_run.h"
+#include "e2e/robustness_steps.h"
+#include "support/golden.h"
+#include "support/sample_data.h"
+#include "support/screen_dump.h"
+
+namespace qv::testing {
+namespace {
+
+struct Refusal {
+  std::string term;  // empty: TERM is not set
+  std::string message;
+};
+
+TEST(TerminalTypesE2e, ATerminalItCannotDriveIsRefusedInOneLineAndLeftUntouched) {
+  const Refusal refusals[] = {
+      {"dumb",
+       "quorvandellist: cannot drive the terminal TERM=dumb: its terminfo entry has no cursor "
+       "addressing (cup)\n"},
+      {"no-such-terminal-type",
+       "quorvandellist: cannot drive the terminal TERM=no-such-terminal-type: no terminfo "
+       "entry describes it\n"},
+      {"", "quorvandellist: cannot drive the terminal: TERM is not set\n"},
+  };
+  for (const Refusal& refusal : refusals) {
+    SCOPED_TRACE("TERM=" + refusal.term);
+    SampleData data;
+    RunOptions options;
+    options.term = refusal.term;
+    ProgramRun run(data.arguments(), options);
+    EXPECT_EQ(run.waitForExit(), 2);
+    EXPECT_EQ(run.errorOutput(), refusal.message);
+    EXPECT_EQ(run.output(), "") << "the terminal was touched";
+    EXPECT_TRUE(sameTtyModes(run.ttyModes(), run.ttyModesAtStart()));
+  }
+}
+
+// The attributes of the terminal's top left 80 x 25 cells, in the layout of the golden
+// screens; a cell in a colour is named so, which no monochrome screen should have.
+std::string monochromeDump(const ProgramRun& run) {
+  return dumpStyledScreen([&](int row) { return run.text(row, 1, 80); },
+                          [&](int row, int column) {
+                            const TerminalCell cell = run.cell(row, column);
+                            std::string style = cell.bold ? "bold" : "";
+                            if (cell.reverse)
+                              style += style.empty() ? "reverse" : " reverse";
+                            if (cell.blink)
+                              style += style.empty() ? "blinking" : " blinking";
+                            if (cell.foreground != -1 || cell.background != -1)
+                              style += " in colour";
+                            return style.empty() ? std::string("plain") : style;
+                          });
+}
+
+// Where `output` sets a colour: an SGR sequence with a parameter from 30 to 49 or 90 to 107.
+bool setsAColour(const std::string& output) {
+  for (const std::string& sgr : matchesIn(output, std::regex("\x1b\\[[0-9;]*m"))) {
+    for (const std::string& parameter : matchesIn(sgr.substr(2), std::regex("[0-9]+"))) {
+      const int value = std::stoi(parameter);
+      if ((value >= 30 && value <= 49) || (value >= 90 && value <= 107))
+        return true;
+    }
+  }
+  return false;
+}
+
+struct Monochrome {
+  const char* name;
+  std::string term;
+  std::vector<std::string> environment;
+};
+
+TEST(TerminalTypesE2e, WithoutColoursTheBarAndTheListsStandOutInReverseVideo) {
+  const Monochrome cases[] = {
+      {"TERM=vt100", "vt100", {}},
+      {"TERM=xterm-mono", "xterm-mono", {}},
+      {"NO_COLOR=1", "xterm-256color", {"NO_COLOR=1"}},
+  };
+  for (const Monochrome& test : cases) {
+    SCOPED_TRACE(test.name);
+    SampleData data;
+    RunOptions options;
+    options.term = test.term;
+    options.environment = test.environment;
+    ProgramRun run(data.arguments(), options);
+    ASSERT_TRUE(goTo(run, Place::Menu)) << run.screenText();
+    run.settle();
+    expectGoldenText(monochromeDump(run), "monochrome_main_menu.txt");
+    run.type("5");
+    ASSERT_TRUE(run.waitForText(25, kPagePrompt)) << run.screenText();
+    expectGoldenText(monochromeDump(run), "monochrome_hall_of_fame.txt");
+    EXPECT_FALSE(setsAColour(run.output()));
+  }
+}
+
+TEST(TerminalTypesE2e, AnEmptyNoColorKeepsTheColours) {
+  SampleData data;
+  RunOptions options;
+  options.environment = {"NO_COLOR="};
+  ProgramRun run(data.arguments(), options);
+  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
+  run.settle();
+  expectScreen(run.grid(), "shell_welcome_continue");
+}
+
+}  // namespace
+}  // namespace qv::testing
