@@ -92,8 +92,9 @@ CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
   // The size is the window's own, whatever LINES and COLUMNS say.
   use_env(FALSE);
   use_tioctl(TRUE);
-  if (!missingTerminalAbility(fileno(output)))
-    screen_ = newterm(nullptr, output, input);
+  if (const std::optional<std::string> missing = missingTerminalAbility(fileno(output)))
+    throw TerminalRefused{*missing};
+  screen_ = newterm(nullptr, output, input);
   if (screen_ == nullptr)
     throw std::runtime_error("this terminal cannot be driven (see TERM)");
   // Until a screen has once been left and resumed, ncurses writes out its buffer at every
