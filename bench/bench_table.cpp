@@ -9,7 +9,9 @@
 namespace qv::bench {
 
 namespace {
-constexpr double kFloorRatioLimit = 1.5;
+constexpr double kStartUpRatioLimit = 1.15;
+constexpr double kKeyRatioLimit = 1.2;
+constexpr double kMemoryRatioLimit = 1.4;
 constexpr double kMenuMoveByteLimit = 200;
 constexpr double kIdleCpuLimitMs = 1;
 
@@ -19,37 +21,71 @@ std::string formatted(double value, int decimals) {
   return text;
 }
 
+std::string ratio(double program, double floor) {
+  return floor > 0 ? formatted(program / floor, 2) : "-";
+}
+
 Samples scaled(Samples samples, double factor) {
   for (double& sample : samples) sample *= factor;
   return samples;
 }
 
-std::string targetText(Target target) {
-  switch (target) {
+// The peers that bind the program, by name, joined with " and ".
+std::string bindingPeerNames(const std::vector<PeerColumn>& peers) {
+  std::string names;
+  for (const PeerColumn& peer : peers) {
+    if (peer.bindsProgram)
+      names += (names.empty() ? "" : " and ") + peer.name;
+  }
+  return names;
+}
+
+std::string targetText(const TableRow& row, const std::vector<PeerColumn>& peers) {
+  const std::string limit = formatted(row.limit, row.limit == static_cast<int>(row.limit) ? 0 : 2);
+  switch (row.target) {
     case Target::None:
       return "-";
-    case Target::WithinFloorRatio:
-      return "<= 1.5x floor";
+    case Target::FloorRatio:
+      return "<= " + limit + "x C floor";
+    case Target::FloorRatioAndPeers: {
+      const std::string names = bindingPeerNames(peers);
+      return "<= " + limit + "x C floor" + (names.empty() ? "" : ", <= " + names);
+    }
     case Target::UnderBytes:
-      return "< 200 bytes";
+      return "< " + limit + " bytes";
     case Target::UnderIdleCpu:
-      return "< 1 ms";
+      return "< " + limit + " ms";
   }
   return "-";
 }
 
-std::string verdict(Target target, double program, double floor) {
-  switch (target) {
+bool met(const TableRow& row, const std::vector<PeerColumn>& peers) {
+  const double program = median(row.program);
+  const double floor = median(row.cFloor);
+  switch (row.target) {
     case Target::None:
-      return "";
-    case Target::WithinFloorRatio:
-      return floor > 0 && program <= kFloorRatioLimit * floor ? "met" : "NOT met";
+      return true;
+    case Target::FloorRatio:
+      return floor > 0 && program <= row.limit * floor;
+    case Target::FloorRatioAndPeers:
+      for (std::size_t k = 0; k < peers.size() && k < row.peers.size(); ++k) {
+        if (peers[k].bindsProgram && peers[k].missing.empty() && program > median(row.peers[k]))
+          return false;
+      }
+      return floor > 0 && program <= row.limit * floor;
     case Target::UnderBytes:
-      return program < kMenuMoveByteLimit ? "met" : "NOT met";
     case Target::UnderIdleCpu:
-      return program < kIdleCpuLimitMs ? "met" : "NOT met";
+      return program < row.limit;
   }
-  return "";
+  return false;
+}
+
+std::string peerCell(const TableRow& row, const PeerColumn& peer, std::size_t column) {
+  if (column >= row.peers.size())
+    return "";
+  if (!peer.missing.empty())
+    return "not run";
+  return formatted(median(row.peers[column]), row.decimals);
 }
 }  // namespace
 
@@ -61,54 +97,117 @@ double median(Samples samples) {
   return samples.size() % 2 == 1 ? samples[middle] : (samples[middle - 1] + samples[middle]) / 2;
 }
 
-std::vector<TableRow> tableRows(const ProgramFigures& program, const FloorFigures& floor,
-                                double idleScale) {
+std::vector<TableRow> tableRows(const AllFigures& f, double idleScale) {
+  const ProgramFigures& p = f.program;
+  const FloorFigures& c = f.cFloor;
+  const FloorFigures& cxx = f.cxxFloor;
+  std::vector<Samples> peerStartUps, peerStartUpCpu, peerPeaks;
+  for (const PeerColumn& peer : f.peers) {
+    peerStartUps.push_back(peer.figures.startUpMs);
+    peerStartUpCpu.push_back(peer.figures.startUpCpuMs);
+    peerPeaks.push_back(peer.figures.peakKib);
+  }
   const std::string twoItems = "two-item change";
   const std::string fullChange = "full 80x25 change";
   const std::string idle = "waiting on a key";
+  const auto idleRow = [&](const char* figure, const Samples& program) {
+    return TableRow{figure,
+                    idle,
+                    scaled(program, idleScale),
+                    scaled(c.idleMs, idleScale),
+                    scaled(cxx.idleMs, idleScale),
+                    {},
+                    3,
+                    Target::UnderIdleCpu,
+                    kIdleCpuLimitMs};
+  };
+  const auto keyRow = [&](const char* figure, const Samples& program) {
+    return TableRow{figure, fullChange,         program,       c.fullChangeMs, cxx.fullChangeMs, {},
+                    2,      Target::FloorRatio, kKeyRatioLimit};
+  };
   return {
-      {"start-up to the continue prompt (ms)", program.startUpMs, "welcome screen", floor.startUpMs,
-       2, Target::WithinFloorRatio},
-      {"key: menu move (ms)", program.menuMoveMs, twoItems, floor.twoItemMs, 2,
-       Target::WithinFloorRatio},
-      {"key: menu switch (ms)", program.menuSwitchMs, fullChange, floor.fullChangeMs, 2,
-       Target::WithinFloorRatio},
-      {"key: open a list (ms)", program.openListMs, fullChange, floor.fullChangeMs, 2,
-       Target::WithinFloorRatio},
-      {"key: PgDn (ms)", program.pageDownMs, fullChange, floor.fullChangeMs, 2,
-       Target::WithinFloorRatio},
-      {"key: search over the whole index (ms)", program.searchMs, fullChange, floor.fullChangeMs, 2,
-       Target::WithinFloorRatio},
-      {"output: start-up screen (bytes)", program.startUpBytes, "welcome screen",
-       floor.startUpBytes, 0, Target::None},
-      {"output: menu move (bytes)", program.menuMoveBytes, twoItems, floor.twoItemBytes, 0,
-       Target::UnderBytes},
-      {"output: menu switch (bytes)", program.menuSwitchBytes, fullChange, floor.fullChangeBytes, 0,
-       Target::None},
-      {"output: list page (bytes)", program.listPageBytes, fullChange, floor.fullChangeBytes, 0,
-       Target::None},
-      {"idle CPU per 10 s: menu (ms)", scaled(program.idleMenuMs, idleScale), idle,
-       scaled(floor.idleMs, idleScale), 3, Target::UnderIdleCpu},
-      {"idle CPU per 10 s: list (ms)", scaled(program.idleListMs, idleScale), idle,
-       scaled(floor.idleMs, idleScale), 3, Target::UnderIdleCpu},
-      {"idle CPU per 10 s: search prompt (ms)", scaled(program.idleSearchMs, idleScale), idle,
-       scaled(floor.idleMs, idleScale), 3, Target::UnderIdleCpu},
-      {"peak resident size (KiB)", program.peakKib, "all its screens", floor.peakKib, 0,
-       Target::WithinFloorRatio},
+      {"start-up to the continue prompt (ms)", "welcome screen", p.startUpMs, c.startUpMs,
+       cxx.startUpMs, peerStartUps, 2, Target::FloorRatioAndPeers, kStartUpRatioLimit},
+      {"start-up: processor time (ms)", "welcome screen", p.startUpCpuMs, c.startUpCpuMs,
+       cxx.startUpCpuMs, peerStartUpCpu, 2, Target::None, 0},
+      {"key: menu move (ms)",
+       twoItems,
+       p.menuMoveMs,
+       c.twoItemMs,
+       cxx.twoItemMs,
+       {},
+       2,
+       Target::FloorRatio,
+       kKeyRatioLimit},
+      keyRow("key: menu switch (ms)", p.menuSwitchMs),
+      keyRow("key: open a list (ms)", p.openListMs),
+      keyRow("key: PgDn (ms)", p.pageDownMs),
+      keyRow("key: search over the whole index (ms)", p.searchMs),
+      {"output: start-up screen (bytes)",
+       "welcome screen",
+       p.startUpBytes,
+       c.startUpBytes,
+       cxx.startUpBytes,
+       {},
+       0,
+       Target::None,
+       0},
+      {"output: menu move (bytes)",
+       twoItems,
+       p.menuMoveBytes,
+       c.twoItemBytes,
+       cxx.twoItemBytes,
+       {},
+       0,
+       Target::UnderBytes,
+       kMenuMoveByteLimit},
+      {"output: menu switch (bytes)",
+       fullChange,
+       p.menuSwitchBytes,
+       c.fullChangeBytes,
+       cxx.fullChangeBytes,
+       {},
+       0,
+       Target::None,
+       0},
+      {"output: list page (bytes)",
+       fullChange,
+       p.listPageBytes,
+       c.fullChangeBytes,
+       cxx.fullChangeBytes,
+       {},
+       0,
+       Target::None,
+       0},
+      idleRow("idle CPU per 10 s: menu (ms)", p.idleMenuMs),
+      idleRow("idle CPU per 10 s: list (ms)", p.idleListMs),
+      idleRow("idle CPU per 10 s: search prompt (ms)", p.idleSearchMs),
+      {"peak resident size (KiB)", "all its screens", p.peakKib, c.peakKib, cxx.peakKib, peerPeaks,
+       0, Target::FloorRatioAndPeers, kMemoryRatioLimit},
   };
 }
 
-std::string formatTable(const std::vector<TableRow>& rows) {
-  std::string table =
-      "| Figure | Program | Floor | Floor's work | Ratio | Target | |\n"
-      "|---|---:|---:|---|---:|---|---|\n";
+std::string formatTable(const std::vector<TableRow>& rows, const std::vector<PeerColumn>& peers) {
+  std::string table = "| Figure | Program | C floor | C++ floor |";
+  std::string rule = "|---|---:|---:|---:|";
+  for (const PeerColumn& peer : peers) {
+    table += " " + peer.name + " |";
+    rule += "---:|";
+  }
+  table += " Floors' work | Ratio to C floor | Ratio to C++ floor | Target | |\n";
+  table += rule + "---|---:|---:|---|---|\n";
   for (const TableRow& row : rows) {
     const double program = median(row.program);
-    const double floor = median(row.floor);
-    const std::string ratio = floor > 0 ? formatted(program / floor, 2) : "-";
     table += "| " + row.figure + " | " + formatted(program, row.decimals) + " | " +
-             formatted(floor, row.decimals) + " | " + row.floorWork + " | " + ratio + " | " +
-             targetText(row.target) + " | " + verdict(row.target, program, floor) + " |\n";
+             formatted(median(row.cFloor), row.decimals) + " | " +
+             formatted(median(row.cxxFloor), row.decimals) + " |";
+    for (std::size_t k = 0; k < peers.size(); ++k) table += " " + peerCell(row, peers[k], k) + " |";
+    table += " " + row.floorWork + " | " + ratio(program, median(row.cFloor)) + " | " +
+             ratio(program, median(row.cxxFloor)) + " | " + targetText(row, peers) + " | " +
+             (row.target == Target::None ? ""
+              : met(row, peers)          ? "met"
+                                         : "NOT met") +
+             " |\n";
   }
   return table;
 }

@@ -11,18 +11,21 @@ namespace {
 constexpr int kRows = 25;
 constexpr int kColumns = 80;
 
-pty::Launch launchOf(const std::string& program, const std::vector<std::string>& arguments) {
+pty::Launch launchOf(const std::string& program, const std::vector<std::string>& arguments,
+                     const std::vector<std::string>& environment) {
   pty::Launch launch;
   launch.program = program;
   launch.arguments = arguments;
+  launch.environment = environment;
   launch.rows = kRows;
   launch.columns = kColumns;
   return launch;  // TERM xterm-256color, LC_ALL C.UTF-8, errors on the terminal
 }
 }  // namespace
 
-PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& arguments)
-    : terminal_(launchOf(program, arguments)) {}
+PtyProgram::PtyProgram(const std::string& program, const std::vector<std::string>& arguments,
+                       const std::vector<std::string>& environment)
+    : terminal_(launchOf(program, arguments, environment)) {}
 
 PtyProgram::~PtyProgram() {
   stop();

@@ -28,8 +28,9 @@ struct Completion {
 class PtyProgram {
  public:
   // Starts `program` with `arguments` on an 80x25 pseudo-terminal (TERM xterm-256color,
-  // UTF-8 locale).
-  PtyProgram(const std::string& program, const std::vector<std::string>& arguments);
+  // UTF-8 locale), with the NAME=VALUE variables of `environment` set.
+  PtyProgram(const std::string& program, const std::vector<std::string>& arguments,
+             const std::vector<std::string>& environment = {});
   ~PtyProgram();
   PtyProgram(const PtyProgram&) = delete;
   PtyProgram& operator=(const PtyProgram&) = delete;

@@ -1,7 +1,9 @@
-// The walks: the program from start-up through a menu, a list and a search; the floor
-// program through its welcome screen, two-item changes and full changes.
+// The walks: the program from start-up through a menu, a list and a search; a floor
+// program through its welcome screen, two-item changes and full changes; a peer to its
+// first screen.
 #include "bench/pty_scenarios.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -42,11 +44,24 @@ void record(Clock::time_point keyAt, const Completion& completion, Samples& mill
     bytes->push_back(static_cast<double>(completion.bytes));
 }
 
+// The processor time the program has used so far, in milliseconds.
+double cpuMilliseconds(const PtyProgram& run) {
+  return std::chrono::duration<double, std::milli>(run.cpuTime()).count();
+}
+
 // CPU time in milliseconds that the program used while nobody pressed a key.
 double idleCpuMilliseconds(PtyProgram& run, std::chrono::milliseconds period, Samples& bytes) {
-  const auto before = run.cpuTime();
+  const double before = cpuMilliseconds(run);
   bytes.push_back(static_cast<double>(run.drainFor(period)));
-  return std::chrono::duration<double, std::milli>(run.cpuTime() - before).count();
+  return cpuMilliseconds(run) - before;
+}
+
+bool screenShows(const PtyProgram& run, const std::string& wanted) {
+  for (int row = 1; row <= kScreenRows; ++row) {
+    if (run.rowContains(row, wanted))
+      return true;
+  }
+  return false;
 }
 
 bool welcomeComplete(const PtyProgram& run) {
@@ -184,6 +199,7 @@ void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options
   const Completion welcome = expectScreen(run, options, "the welcome screen with its prompt",
                                           [&] { return welcomeComplete(run); });
   record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
   walkMenus(run, options, measureIdle, figures);
   walkLists(run, options, measureIdle, figures);
   walkSearch(run, options, subject.searchQuery, measureIdle, figures);
@@ -197,6 +213,7 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
   const Completion welcome = expectScreen(run, options, "the floor's welcome screen",
                                           [&] { return welcomeComplete(run); });
   record(run.started(), welcome, figures.startUpMs, &figures.startUpBytes);
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
 
   int pattern = 0;
   const auto fullChange = [&] {
@@ -221,6 +238,19 @@ void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, 
   }
   for (int change = 0; change < 3; ++change) fullChange();
 
+  figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
+  run.stop();
+}
+
+void walkPeer(const Peer& peer, const ScenarioOptions& options, PeerFigures& figures) {
+  PtyProgram run(peer.program, peer.arguments, peer.environment);
+  const std::string screenName = "the first screen of " + peer.name;
+  const Completion shown = expectScreen(run, options, screenName.c_str(), [&] {
+    return std::all_of(peer.completeTexts.begin(), peer.completeTexts.end(),
+                       [&](const std::string& wanted) { return screenShows(run, wanted); });
+  });
+  figures.startUpMs.push_back(millisecondsBetween(run.started(), shown.lastByte));
+  figures.startUpCpuMs.push_back(cpuMilliseconds(run));
   figures.peakKib.push_back(static_cast<double>(run.peakResidentKib()));
   run.stop();
 }

@@ -1,4 +1,4 @@
-// The measured walks through the program and through the floor program: which keys are
+// The measured walks through the program, the floor programs and the peers: which keys are
 // sent, which screen each must bring, and the figures every walk collects.
 #pragma once
 
@@ -20,7 +20,7 @@ struct ScenarioOptions {
 };
 
 struct ProgramFigures {
-  Samples startUpMs, startUpBytes;
+  Samples startUpMs, startUpBytes, startUpCpuMs;
   Samples menuMoveMs, menuMoveBytes;
   Samples menuSwitchMs, menuSwitchBytes;
   Samples openListMs;
@@ -32,10 +32,27 @@ struct ProgramFigures {
 };
 
 struct FloorFigures {
-  Samples startUpMs, startUpBytes;
+  Samples startUpMs, startUpBytes, startUpCpuMs;
   Samples twoItemMs, twoItemBytes;
   Samples fullChangeMs, fullChangeBytes;
   Samples idleMs, idleBytes;
+  Samples peakKib;
+};
+
+// A program a user would otherwise reach for: how it is started and its first full screen.
+struct Peer {
+  std::string name;     // the command, as the table heads its column
+  std::string program;  // the executable; empty when it is not installed
+  std::vector<std::string> arguments;
+  std::vector<std::string> environment;  // NAME=VALUE
+  // Texts that its first full screen shows, each on some row.
+  std::vector<std::string> completeTexts;
+  bool bindsProgram = false;  // the program must start and hold memory no worse than it
+};
+
+struct PeerFigures {
+  Samples startUpMs;     // to the first full screen
+  Samples startUpCpuMs;  // the processor time it took
   Samples peakKib;
 };
 
@@ -52,6 +69,7 @@ void walkProgram(const ProgramUnderTest& subject, const ScenarioOptions& options
                  ProgramFigures& figures);
 void walkFloor(const std::string& floorProgram, const ScenarioOptions& options, bool measureIdle,
                FloorFigures& figures);
+void walkPeer(const Peer& peer, const ScenarioOptions& options, PeerFigures& figures);
 
 // A last name from the index of `dataDirectory` that fewer than a page of entries start
 // with, written as the whole name and one blank when it is shorter than the field; the

@@ -9,11 +9,10 @@
 
 #include "shell/command_line.h"
 #include "shell/data_lookup.h"
-#include "shell/print_command.h"
 #include "shell/failure_message.h"
+#include "shell/print_command.h"
 #include "shell/program.h"
 #include "terminal/ncurses_terminal.h"
-#include "terminal/ncurses_terminfo.h"
 
 namespace {
 
@@ -50,15 +49,13 @@ int reportPrinted(const qv::PrintOutcome& outcome) {
   return printAndExit(outcome.output);
 }
 
-// Why the terminal cannot be driven, naming the TERM value, or "" when it can.
-std::string terminalRefusal() {
-  const std::optional<std::string> missing = qv::missingTerminalAbility(STDOUT_FILENO);
-  if (!missing)
-    return "";
+// Why the terminal cannot be driven, naming the TERM value; `missing` is what its terminfo
+// entry lacks.
+std::string terminalRefusal(const std::string& missing) {
   const char* term = std::getenv("TERM");
   if (term == nullptr || *term == '\0')
     return "cannot drive the terminal: TERM is not set";
-  return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + *missing;
+  return "cannot drive the terminal TERM=" + qv::escapedForMessage(term) + ": " + missing;
 }
 
 // How a run on the terminal ended: its exit status, and the failure that ended it on the
@@ -75,6 +72,10 @@ TerminalRun runOnTerminal(const std::filesystem::path& dataDirectory) {
     qv::Session session(console, qv::DataDirectory{dataDirectory});
     const int status = qv::runProgram(session);
     return {status, session.failure};
+  } catch (const qv::TerminalRefused& refused) {
+    // Found before anything was sent to the terminal, which is left untouched.
+    complain(terminalRefusal(refused.reason));
+    return {qv::kExitUsage, std::nullopt};
   } catch (const qv::ProgramInterrupted& interrupted) {
     return {interrupted.exitStatus, std::nullopt};  // the terminal is restored by now
   } catch (const std::exception& error) {
@@ -101,16 +102,13 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:
-      return reportPrinted(qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line).directory}));
+      return reportPrinted(
+          qv::runPrintCommand(line, qv::DataDirectory{lookUpData(line).directory}));
     case qv::CommandLine::Action::Run:
       break;
   }
   if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
     complain("standard input and output must be a terminal");
-    return qv::kExitUsage;
-  }
-  if (const std::string refusal = terminalRefusal(); !refusal.empty()) {
-    complain(refusal);  // before anything is sent to the terminal
     return qv::kExitUsage;
   }
   const qv::FoundDataDirectory data = lookUpData(line);

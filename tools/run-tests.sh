@@ -7,7 +7,7 @@
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$repo"
-"$repo/tools/install-packages.sh" run test web
+"$repo/tools/install-packages.sh" run test web bench
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 fuzz_seconds=${QV_FUZZ_SECONDS:-20}
 fuzz_targets=(fuzz_text_field_reader fuzz_name_year_index fuzz_award_loader)

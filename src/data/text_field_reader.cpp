@@ -63,19 +63,54 @@ std::string readQuotedField(TextFieldReader& reader) {
 
 // Leading TABs and spaces go, trailing spaces go (a trailing TAB stays); a quote behind
 // the leading blanks makes the value the text up to the next quote, untrimmed.
-std::string trimmedUnquoted(const std::string& text) {
-  const std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string::npos)
+std::string trimmedUnquoted(std::string_view text) {
+  // Loops, not find_first_not_of and find_last_not_of, which search the set byte by byte.
+  std::size_t start = 0;
+  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+  if (start == text.size())
     return {};
   if (text[start] == kQuote) {
     const std::size_t closing = text.find(static_cast<char>(kQuote), start + 1);
-    return text.substr(start + 1,
-                       closing == std::string::npos ? std::string::npos : closing - start - 1);
+    return std::string(text.substr(start + 1, closing == std::string_view::npos
+                                                  ? std::string_view::npos
+                                                  : closing - start - 1));
   }
-  return text.substr(start, text.find_last_not_of(' ') - start + 1);
+  std::size_t end = text.size();
+  while (text[end - 1] == ' ') --end;
+  return std::string(text.substr(start, end - start));
+}
+
+// Where the field that starts at the reader's position stops: at its comma, its CR, the end
+// of the file, or at the first LF or NUL, which only the byte-by-byte reading handles.
+std::size_t plainFieldEnd(const TextFieldReader& reader) {
+  const std::string& bytes = reader.bytes;
+  std::size_t end = reader.position;
+  while (end < bytes.size()) {
+    const auto byte = static_cast<unsigned char>(bytes[end]);
+    if (byte == kComma || byte == kCarriageReturn || byte == kLineFeed || byte == kNul ||
+        byte == kEndOfFileMark)
+      break;
+    ++end;
+  }
+  return end;
 }
 
 std::string readUnquotedField(TextFieldReader& reader) {
+  // Nearly every field holds none of the bytes that are dropped: taken in one piece.
+  const std::size_t end = plainFieldEnd(reader);
+  const int stop =
+      end < reader.bytes.size() ? static_cast<unsigned char>(reader.bytes[end]) : kNoByte;
+  if (stop != kLineFeed && stop != kNul) {
+    const std::string_view field =
+        std::string_view(reader.bytes).substr(reader.position, end - reader.position);
+    reader.position = end;
+    if (stop == kComma) {
+      ++reader.position;
+    } else if (stop == kCarriageReturn) {
+      consumeLineEnd(reader);
+    }
+    return trimmedUnquoted(field);
+  }
   std::string text;
   bool afterDroppedLineFeed = false;
   for (int byte = peekByte(reader); byte != kNoByte; byte = peekByte(reader)) {

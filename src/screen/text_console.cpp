@@ -2,13 +2,18 @@
 #include "screen/text_console.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace qv {
 
 namespace {
 constexpr std::size_t kLongestLine = 255;
+
+// The nearest whole number, halves away from zero; std::round would be the program's one
+// call into the maths library, which costs every start-up its loading.
+long long nearestWhole(double value) {
+  return static_cast<long long>(value < 0 ? value - 0.5 : value + 0.5);
+}
 
 bool isExtended(const std::string& keyString) {
   return keyString.size() == 2 && keyString[0] == '\0';
@@ -224,9 +229,9 @@ void TextConsole::beep() {
 }
 
 void TextConsole::pause(double seconds) {
-  const double ticks = std::round(seconds * kClockTicksPerSecond);
-  const auto waitFor = std::chrono::milliseconds(
-      static_cast<long long>(std::lround(ticks * 1000.0 / kClockTicksPerSecond)));
+  const auto ticks = static_cast<double>(nearestWhole(seconds * kClockTicksPerSecond));
+  const auto waitFor =
+      std::chrono::milliseconds(nearestWhole(ticks * 1000.0 / kClockTicksPerSecond));
   present();
   terminal_.waitForKey(waitFor);
 }

@@ -128,22 +128,30 @@ chtype lineDrawing(const NarrowGlyph& glyph) {
   return static_cast<chtype>(glyph.ascii);
 }
 
-void drawUnicode(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
-  wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.code)), L'\0'};
-  // A glyph the locale does not know as one column wide would shift the row.
-  if (::wcwidth(glyph[0]) != 1)
-    glyph[0] = static_cast<wchar_t>(narrowGlyph(cell.code).ascii);
+cchar_t unicodeCharacter(TerminalAbilities& abilities, const Cell& cell) {
+  const wchar_t glyph[2] = {abilities.glyphs[cell.code], L'\0'};
   cchar_t character;
   setcchar(&character, glyph, attributesOf(abilities, cell),
            pairFor(abilities, cell.foreground, cell.background), nullptr);
-  mvadd_wch(row - 1, column - 1, &character);
+  return character;
 }
 
-void drawNarrow(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
-  const chtype glyph = lineDrawing(narrowGlyph(cell.code));
-  mvaddch(row - 1, column - 1,
-          glyph | attributesOf(abilities, cell) |
-              COLOR_PAIR(pairFor(abilities, cell.foreground, cell.background)));
+chtype narrowCharacter(TerminalAbilities& abilities, const Cell& cell) {
+  return lineDrawing(narrowGlyph(cell.code)) | attributesOf(abilities, cell) |
+         COLOR_PAIR(pairFor(abilities, cell.foreground, cell.background));
+}
+
+// Each code's Unicode glyph, or its ASCII stand-in where the locale does not know the glyph
+// as one column wide, which would shift the row.
+std::array<wchar_t, 256> unicodeGlyphs() {
+  std::array<wchar_t, 256> glyphs{};
+  for (int code = 0; code < 256; ++code) {
+    const auto byte = static_cast<unsigned char>(code);
+    glyphs[byte] = static_cast<wchar_t>(cp437ToUnicode(byte));
+    if (::wcwidth(glyphs[byte]) != 1)
+      glyphs[byte] = static_cast<wchar_t>(narrowGlyph(byte).ascii);
+  }
+  return glyphs;
 }
 
 // Each phrase on a line of its own, broken between words where it is wider than `width`.
@@ -171,9 +179,11 @@ std::vector<std::string> wrappedLines(const std::vector<std::string>& phrases, i
 }
 }  // namespace
 
-TerminalAbilities setUpColors(bool unicode, bool colorsRefused) {
+TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused) {
   TerminalAbilities abilities;
   abilities.unicode = unicode;
+  if (unicode)
+    abilities.glyphs = unicodeGlyphs();
   abilities.monochrome = colorsRefused || !has_colors() || terminfoNumber("colors") < 8;
   if (abilities.monochrome)
     return abilities;
@@ -188,11 +198,16 @@ void eraseToBlack(TerminalAbilities& abilities) {
   erase();
 }
 
-void drawCell(TerminalAbilities& abilities, int row, int column, const Cell& cell) {
+void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells) {
+  const int count = static_cast<int>(std::min<std::size_t>(cells.size(), kScreenColumns));
   if (abilities.unicode) {
-    drawUnicode(abilities, row, column, cell);
+    std::array<cchar_t, kScreenColumns> characters;
+    for (int k = 0; k < count; ++k) characters[k] = unicodeCharacter(abilities, cells[k]);
+    mvadd_wchnstr(row - 1, column - 1, characters.data(), count);
   } else {
-    drawNarrow(abilities, row, column, cell);
+    std::array<chtype, kScreenColumns> characters;
+    for (int k = 0; k < count; ++k) characters[k] = narrowCharacter(abilities, cells[k]);
+    mvaddchnstr(row - 1, column - 1, characters.data(), count);
   }
 }
 

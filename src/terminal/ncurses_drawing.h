@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <span>
 
 #include "screen/cell_grid.h"
 
@@ -16,17 +17,21 @@ struct TerminalAbilities {
   int pairCount = 0;          // colour pairs the terminal has, pair 0 (its defaults) included
   std::array<short, 16 * 8> pairs{};  // by background * 16 + foreground; 0 while not made
   short nextPair = 1;
+  // Where the locale is UTF-8, each code's character: its Unicode glyph where the locale
+  // shows that one column wide, else its ASCII stand-in.
+  std::array<wchar_t, 256> glyphs{};
 };
 
-// Starts the colours, unless the terminal has fewer than eight or `colorsRefused` (the
-// user asked for none); the pairs are made as the cells need them.
-TerminalAbilities setUpColors(bool unicode, bool colorsRefused);
+// Learns the glyphs and starts the colours, unless the terminal has fewer than eight or
+// `colorsRefused` (the user asked for none); the pairs are made as the cells need them.
+TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused);
 
-// Blanks the whole terminal in black.
+// Blanks the whole terminal in black: every cell as a default Cell shows.
 void eraseToBlack(TerminalAbilities& abilities);
 
-// Draws `cell` at 1-based `row`, `column`.
-void drawCell(TerminalAbilities& abilities, int row, int column, const Cell& cell);
+// Draws `cells` at 1-based `row`, from `column` on, in one call: a redraw costs ncurses a
+// call per run of cells, not per cell.
+void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells);
 
 // Says, centred, what size the screen needs, what the terminal has and what to do.
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns);

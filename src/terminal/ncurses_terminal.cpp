@@ -21,6 +21,8 @@ namespace qv {
 
 namespace {
 constexpr char kCtrlC = 3;
+// What the terminal shows once erased to black: every cell a default one.
+constexpr CellGrid kBlankGrid{};
 constexpr char kCtrlZ = 26;
 
 // How long a window asked to grow may take to tell its new size before the size message
@@ -90,8 +92,9 @@ CursesScreen::CursesScreen(std::FILE* input, std::FILE* output) {
   // The size is the window's own, whatever LINES and COLUMNS say.
   use_env(FALSE);
   use_tioctl(TRUE);
-  if (!missingTerminalAbility(fileno(output)))
-    screen_ = newterm(nullptr, output, input);
+  if (const std::optional<std::string> missing = missingTerminalAbility(fileno(output)))
+    throw TerminalRefused{*missing};
+  screen_ = newterm(nullptr, output, input);
   if (screen_ == nullptr)
     throw std::runtime_error("this terminal cannot be driven (see TERM)");
   // Until a screen has once been left and resumed, ncurses writes out its buffer at every
@@ -140,7 +143,7 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       output_(fileno(output)),
       savedModes_(input_),
       curses_(input, output),
-      abilities_(setUpColors(curses_.unicode(), colorsRefused())),
+      abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
       decoder_(terminalKeySequences(), curses_.unicode()) {
   // Black until the first screen is presented; the size message waits for it too, so that
   // a window asked to grow never shows it first.
@@ -209,17 +212,37 @@ void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
     redraw();
     return;
   }
-  for (int row = 1; row <= kScreenRows; ++row) {
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      const Cell& cell = grid.at(row, column);
-      if (!(cell == shown_.at(row, column)))
-        drawCell(abilities_, row, column, cell);
-    }
-  }
+  for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, grid, shown_);
   shown_ = grid;
   cursor_ = cursor;
   move(cursor.row - 1, cursor.column - 1);
   refresh();
+}
+
+// Draws the runs of cells of `row` that differ between `grid` and `before`, which the
+// terminal shows. A few unchanged cells between two changed ones go with them, drawn as
+// they are: a call fewer costs more than the cells, and adds no output, since ncurses sends
+// only what differs from the terminal's screen.
+void NcursesTerminal::drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before) {
+  constexpr int kLongestJoinedGap = 8;
+  const Cell* cells = &grid.at(row, 1);
+  const Cell* shown = &before.at(row, 1);
+  int column = 0;
+  while (column < kScreenColumns) {
+    while (column < kScreenColumns && cells[column] == shown[column]) ++column;
+    if (column == kScreenColumns)
+      return;
+    const int first = column;
+    int end = column;  // one past the last changed cell of the run
+    while (column < kScreenColumns && column - end < kLongestJoinedGap) {
+      if (!(cells[column] == shown[column]))
+        end = column + 1;
+      ++column;
+    }
+    drawCells(abilities_, row, first + 1,
+              std::span<const Cell>(cells + first, static_cast<std::size_t>(end - first)));
+    column = end;
+  }
 }
 
 // Draws everything anew: the grid when the terminal is large enough, else the message.
@@ -231,11 +254,7 @@ void NcursesTerminal::redraw() {
     shownValid_ = false;
   } else {
     eraseToBlack(abilities_);
-    for (int row = 1; row <= kScreenRows; ++row) {
-      for (int column = 1; column <= kScreenColumns; ++column) {
-        drawCell(abilities_, row, column, shown_.at(row, column));
-      }
-    }
+    for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, shown_, kBlankGrid);
     move(cursor_.row - 1, cursor_.column - 1);
     shownValid_ = true;
   }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "screen/cell_grid.h"
@@ -36,6 +37,12 @@ class SavedTtyModes {
  private:
   int fd_;
   std::optional<termios> modes_;
+};
+
+// Thrown by the terminal set-up, before anything is sent to the terminal, when its terminfo
+// entry cannot drive the screen; `reason` says what it lacks.
+struct TerminalRefused {
+  std::string reason;
 };
 
 // The ncurses screen on the tty, in the modes the program needs: raw input, no echo, the
@@ -107,6 +114,7 @@ class NcursesTerminal : public Terminal {
   void awaitResize(std::chrono::milliseconds patience);
   void adoptTerminalSize();
   void redraw();
+  void drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before);
   bool tooSmall() const;
   void writeToTerminal(std::string_view bytes);
 

@@ -1,4 +1,4 @@
-// Reading /proc/PID/status, syscall, schedstat and stat, and the time limit of a wait from
+// Reading /proc/PID/status, syscall, schedstat, stat and io, and the time limit of a wait from
 // the program's memory.
 #include "support/pty/process_status.h"
 
@@ -152,6 +152,10 @@ std::chrono::nanoseconds processorTime(pid_t pid) {
 long peakResidentKib(pid_t pid) {
   const long long peak = statusNumber("\n" + procFile(pid, "status"), "VmHWM");
   return peak < 0 ? -1 : static_cast<long>(peak);
+}
+
+long long writeCalls(pid_t pid) {
+  return statusNumber("\n" + procFile(pid, "io"), "syscw");
 }
 
 }  // namespace qv::pty

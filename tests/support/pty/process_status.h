@@ -1,5 +1,5 @@
 // What a running program is doing, read from /proc: whether it sleeps waiting for input,
-// the processor time it has used and its peak resident size.
+// the processor time it has used, its peak resident size and its write calls.
 #pragma once
 
 #include <sys/types.h>
@@ -29,5 +29,9 @@ std::chrono::nanoseconds processorTime(pid_t pid);
 
 // The peak resident set size in KiB, -1 when unknown.
 long peakResidentKib(pid_t pid);
+
+// The write system calls (write, writev and the like) the process has made so far, as the
+// kernel counts them in /proc/PID/io; -1 when it does not say.
+long long writeCalls(pid_t pid);
 
 }  // namespace qv::pty

@@ -35,7 +35,8 @@ int dosColor(const VTermColor& colour) {
 }
 
 // This process's environment with the terminal type and locale of the run, and nothing
-// else that tells a curses program about its terminal.
+// else that tells a curses program about its terminal; then the run's own variables, each
+// in place of any of the same name.
 std::vector<std::string> childEnvironment(const Launch& launch) {
   std::vector<std::string> environment;
   for (char** entry = environ; *entry != nullptr; ++entry) {
@@ -51,7 +52,11 @@ std::vector<std::string> childEnvironment(const Launch& launch) {
   if (!launch.term.empty())
     environment.push_back("TERM=" + launch.term);
   environment.push_back("LC_ALL=" + launch.locale);
-  environment.insert(environment.end(), launch.environment.begin(), launch.environment.end());
+  for (const std::string& variable : launch.environment) {
+    const std::string prefix = variable.substr(0, variable.find('=') + 1);
+    std::erase_if(environment, [&](const std::string& e) { return e.starts_with(prefix); });
+    environment.push_back(variable);
+  }
   return environment;
 }
 

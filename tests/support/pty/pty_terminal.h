@@ -37,7 +37,7 @@ struct Launch {
   int columns = 80;
   std::string term = "xterm-256color";  // empty: TERM is not set
   std::string locale = "C.UTF-8";
-  std::vector<std::string> environment;  // further NAME=value entries
+  std::vector<std::string> environment;  // NAME=VALUE, set on top of this process's own
   std::string workingDirectory;          // empty: this process's own
   bool separateErrors = false;           // standard error to a pipe of its own, not the terminal
 };
