@@ -128,11 +128,21 @@ chtype lineDrawing(const NarrowGlyph& glyph) {
   return static_cast<chtype>(glyph.ascii);
 }
 
+// Made once per look, not per cell: setcchar checks and packs its arguments anew at every
+// call, and a screen is two thousand cells of a handful of looks. ncurses keeps a cchar_t's
+// one spacing character first in `chars`, which is all a cell needs.
 cchar_t unicodeCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  const wchar_t glyph[2] = {abilities.glyphs[cell.code], L'\0'};
-  cchar_t character;
-  setcchar(&character, glyph, attributesOf(abilities, cell),
-           pairFor(abilities, cell.foreground, cell.background), nullptr);
+  const std::size_t look =
+      (static_cast<std::size_t>(cell.background & 7) * 16 + (cell.foreground & 15)) * 2 +
+      (cell.blink ? 1 : 0);
+  cchar_t& blank = abilities.blanks[look];
+  if (!abilities.blankMade[look]) {
+    setcchar(&blank, L" ", attributesOf(abilities, cell),
+             pairFor(abilities, cell.foreground, cell.background), nullptr);
+    abilities.blankMade[look] = true;
+  }
+  cchar_t character = blank;
+  character.chars[0] = abilities.glyphs[cell.code];
   return character;
 }
 

@@ -1,6 +1,8 @@
 // Drawing cells of the grid with ncurses: colours, glyphs and the too-small message.
 #pragma once
 
+#include <curses.h>
+
 #include <array>
 #include <span>
 
@@ -20,6 +22,10 @@ struct TerminalAbilities {
   // Where the locale is UTF-8, each code's character: its Unicode glyph where the locale
   // shows that one column wide, else its ASCII stand-in.
   std::array<wchar_t, 256> glyphs{};
+  // Where the locale is UTF-8, a blank of each look (colours and blink) made when first
+  // drawn: a cell is its look's blank with the glyph put in.
+  std::array<cchar_t, 16 * 8 * 2> blanks{};
+  std::array<bool, 16 * 8 * 2> blankMade{};
 };
 
 // Learns the glyphs and starts the colours, unless the terminal has fewer than eight or
