@@ -129,26 +129,47 @@ chtype lineDrawing(const NarrowGlyph& glyph) {
 }
 
 // Made once per look, not per cell: setcchar checks and packs its arguments anew at every
-// call, and a screen is two thousand cells of a handful of looks. ncurses keeps a cchar_t's
-// one spacing character first in `chars`, which is all a cell needs.
-cchar_t unicodeCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  const std::size_t look =
-      (static_cast<std::size_t>(cell.background & 7) * 16 + (cell.foreground & 15)) * 2 +
-      (cell.blink ? 1 : 0);
-  cchar_t& blank = abilities.blanks[look];
-  if (!abilities.blankMade[look]) {
-    setcchar(&blank, L" ", attributesOf(abilities, cell),
-             pairFor(abilities, cell.foreground, cell.background), nullptr);
-    abilities.blankMade[look] = true;
+// call, and a screen is two thousand cells of a handful of looks.
+const TerminalAbilities::Look& lookOf(TerminalAbilities& abilities, const Cell& cell) {
+  TerminalAbilities::Look& look =
+      abilities
+          .looks[(static_cast<std::size_t>(cell.background & 7) * 16 + (cell.foreground & 15)) * 2 +
+                 (cell.blink ? 1 : 0)];
+  if (!look.made) {
+    const attr_t attributes = attributesOf(abilities, cell);
+    const short pair = pairFor(abilities, cell.foreground, cell.background);
+    look.attributes = attributes | static_cast<chtype>(COLOR_PAIR(pair));
+    if (abilities.unicode)
+      setcchar(&look.blank, L" ", attributes, pair, nullptr);
+    look.made = true;
   }
-  cchar_t character = blank;
+  return look;
+}
+
+// ncurses keeps a cchar_t's one spacing character first in `chars`, which is all a cell
+// needs.
+cchar_t unicodeCharacter(TerminalAbilities& abilities, const Cell& cell) {
+  cchar_t character = lookOf(abilities, cell).blank;
   character.chars[0] = abilities.glyphs[cell.code];
   return character;
 }
 
 chtype narrowCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  return lineDrawing(narrowGlyph(cell.code)) | attributesOf(abilities, cell) |
-         COLOR_PAIR(pairFor(abilities, cell.foreground, cell.background));
+  return lineDrawing(narrowGlyph(cell.code)) | lookOf(abilities, cell).attributes;
+}
+
+// A cell whose glyph is printable ASCII, in the narrow form.
+chtype asciiCharacter(TerminalAbilities& abilities, const Cell& cell) {
+  return static_cast<chtype>(abilities.glyphs[cell.code]) | lookOf(abilities, cell).attributes;
+}
+
+// Whether the cells' glyphs are all printable ASCII, the same in the narrow form, which
+// ncurses stores without the width checks it makes of every wide character.
+bool allAscii(const TerminalAbilities& abilities, std::span<const Cell> cells) {
+  return std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
+    const wchar_t glyph = abilities.glyphs[cell.code];
+    return glyph >= L' ' && glyph < 0x7f;
+  });
 }
 
 // Each code's Unicode glyph, or its ASCII stand-in where the locale does not know the glyph
@@ -209,16 +230,20 @@ void eraseToBlack(TerminalAbilities& abilities) {
 }
 
 void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells) {
-  const int count = static_cast<int>(std::min<std::size_t>(cells.size(), kScreenColumns));
-  if (abilities.unicode) {
+  const auto count = std::min<std::size_t>(cells.size(), kScreenColumns);
+  const std::span<const Cell> drawn = cells.first(count);
+  if (abilities.unicode && !allAscii(abilities, drawn)) {
     std::array<cchar_t, kScreenColumns> characters;
-    for (int k = 0; k < count; ++k) characters[k] = unicodeCharacter(abilities, cells[k]);
-    mvadd_wchnstr(row - 1, column - 1, characters.data(), count);
-  } else {
-    std::array<chtype, kScreenColumns> characters;
-    for (int k = 0; k < count; ++k) characters[k] = narrowCharacter(abilities, cells[k]);
-    mvaddchnstr(row - 1, column - 1, characters.data(), count);
+    for (std::size_t k = 0; k < count; ++k) characters[k] = unicodeCharacter(abilities, drawn[k]);
+    mvadd_wchnstr(row - 1, column - 1, characters.data(), static_cast<int>(count));
+    return;
   }
+  std::array<chtype, kScreenColumns> characters;
+  for (std::size_t k = 0; k < count; ++k) {
+    characters[k] = abilities.unicode ? asciiCharacter(abilities, drawn[k])
+                                      : narrowCharacter(abilities, drawn[k]);
+  }
+  mvaddchnstr(row - 1, column - 1, characters.data(), static_cast<int>(count));
 }
 
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {

@@ -22,10 +22,14 @@ struct TerminalAbilities {
   // Where the locale is UTF-8, each code's character: its Unicode glyph where the locale
   // shows that one column wide, else its ASCII stand-in.
   std::array<wchar_t, 256> glyphs{};
-  // Where the locale is UTF-8, a blank of each look (colours and blink) made when first
-  // drawn: a cell is its look's blank with the glyph put in.
-  std::array<cchar_t, 16 * 8 * 2> blanks{};
-  std::array<bool, 16 * 8 * 2> blankMade{};
+  // Each look (colours and blink) as ncurses takes it, made when first drawn: a cell is its
+  // look with the glyph put in.
+  struct Look {
+    bool made = false;
+    chtype attributes = 0;  // video attributes and colour pair, for a narrow character
+    cchar_t blank{};        // a blank in the look, for a wide one
+  };
+  std::array<Look, 16 * 8 * 2> looks{};
 };
 
 // Learns the glyphs and starts the colours, unless the terminal has fewer than eight or
