@@ -49,7 +49,8 @@ int openDataFile(const std::filesystem::path& path, int flags, std::size_t sizeB
     ::close(fd);
     throw;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // Of the flags opened with, only O_NONBLOCK is a status flag that F_SETFL changes.
+  ::fcntl(fd, F_SETFL, 0);
   return fd;
 }
 
@@ -58,11 +59,13 @@ std::string readWholeFile(std::FILE* file, std::size_t sizeBound, std::string_vi
   std::array<char, 8192> chunk;
   std::rewind(file);
   std::size_t delivered = 0;
-  while ((delivered = std::fread(chunk.data(), 1, chunk.size(), file)) > 0) {
+  // A short chunk is the end of the file (or an error): asking again would only cost a read.
+  do {
+    delivered = std::fread(chunk.data(), 1, chunk.size(), file);
     bytes.append(chunk.data(), delivered);
     if (bytes.size() > sizeBound)
       damaged(fileName, "grew past " + std::to_string(sizeBound) + " bytes");
-  }
+  } while (delivered == chunk.size());
   if (std::ferror(file))
     damaged(fileName, "read error");
   return bytes;
