@@ -27,7 +27,7 @@ std::FILE* streamOver(int fd, const char* mode) {
 // Read-write where allowed, else read-only. A missing file is created with length 0, and
 // only as a new file under `path` itself: O_EXCL never follows a symbolic link, so a link
 // that leads nowhere is refused instead of creating its target somewhere else.
-std::FILE* openForRecordAccess(const std::filesystem::path& path, std::string_view fileName) {
+std::FILE* openForRecordAccess(const DataFileLocation& path, std::string_view fileName) {
   const int readWrite = openDataFile(path, O_RDWR, kAwardFileSizeBound, fileName);
   if (readWrite >= 0)
     return streamOver(readWrite, "r+b");
@@ -60,7 +60,7 @@ void AwardFile::close() {
 
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
                         AwardFileAccess access) {
-  const std::filesystem::path path = resolveDataFile(directory, fileName);
+  const DataFileLocation path = locateDataFile(directory, fileName);
   if (access == AwardFileAccess::ReadOnly) {
     std::FILE* file = streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
     if (!file)

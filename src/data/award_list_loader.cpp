@@ -62,7 +62,7 @@ void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    AwardList& list, AwardFileAccess access) {
   AwardFile file = openAwardFile(directory, fileName, access);
   checkRecordCount(file);
-  const std::string bytes = readWholeFile(file.handle(), kAwardFileSizeBound, fileName);
+  const std::string bytes = readWholeFile(::fileno(file.handle()), kAwardFileSizeBound, fileName);
   closeAwardFile(file);
   loadAwardRecords(bytes, filterField, filterLetter, secondFilterLetter, list, fileName);
 }

@@ -17,18 +17,27 @@ bool sameLettersIgnoringCase(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-std::filesystem::path resolveDataFile(const DataDirectory& directory, std::string_view name) {
-  const std::filesystem::path spelled = directory.path / std::string(name);
+DataFileLocation locateDataFile(const DataDirectory& directory, std::string_view name) {
+  DataFileLocation location{directory.path / std::string(name), std::nullopt};
   // A file under the exact spelling wins over one that differs only in case.
+  struct stat status {};
+  if (::stat(location.path.c_str(), &status) == 0) {
+    location.status = status;
+    return location;
+  }
   std::error_code error;
-  if (std::filesystem::exists(spelled, error))
-    return spelled;
   for (std::filesystem::directory_iterator entry(directory.path, error), end;
        !error && entry != end; entry.increment(error)) {
-    if (sameLettersIgnoringCase(entry->path().filename().string(), name))
-      return entry->path();
+    if (sameLettersIgnoringCase(entry->path().filename().string(), name)) {
+      location.path = entry->path();
+      break;
+    }
   }
-  return spelled;
+  return location;
+}
+
+std::filesystem::path resolveDataFile(const DataDirectory& directory, std::string_view name) {
+  return locateDataFile(directory, name).path;
 }
 
 }  // namespace qv

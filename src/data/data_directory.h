@@ -1,7 +1,10 @@
 // The directory the data files are read from, and the lookup of a file name in it.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace qv {
@@ -13,5 +16,13 @@ struct DataDirectory {
 // The path of data file `name` in `directory`, matched without regard to letter case
 // ("x006.dat" finds "X006.DAT"). When no file matches, the path under the name as spelled.
 std::filesystem::path resolveDataFile(const DataDirectory& directory, std::string_view name);
+
+// Where resolveDataFile finds `name`, and, when the file is there under that very spelling,
+// what stat(2) said of it while looking, so that opening it need not ask again.
+struct DataFileLocation {
+  std::filesystem::path path;
+  std::optional<struct stat> status;
+};
+DataFileLocation locateDataFile(const DataDirectory& directory, std::string_view name);
 
 }  // namespace qv

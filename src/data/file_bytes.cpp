@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 
 #include "data/data_file_failure.h"
@@ -29,14 +29,16 @@ void checkRegularWithin(const struct stat& status, std::size_t sizeBound,
 }
 }  // namespace
 
-int openDataFile(const std::filesystem::path& path, int flags, std::size_t sizeBound,
+int openDataFile(const DataFileLocation& file, int flags, std::size_t sizeBound,
                  std::string_view fileName) {
-  // Looked at before opening, so that no device is ever opened; checked again on the open
-  // descriptor, which is what is read.
+  // Looked at before opening (or while it was found), so that no device is ever opened;
+  // checked again on the open descriptor, which is what is read.
   struct stat status {};
-  if (::stat(path.c_str(), &status) == 0)
+  if (file.status)
+    checkRegularWithin(*file.status, sizeBound, fileName);
+  else if (::stat(file.path.c_str(), &status) == 0)
     checkRegularWithin(status, sizeBound, fileName);
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+  const int fd = ::open(file.path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
   if (fd < 0)
     return -1;
   if (::fstat(fd, &status) != 0) {
@@ -54,21 +56,39 @@ int openDataFile(const std::filesystem::path& path, int flags, std::size_t sizeB
   return fd;
 }
 
-std::string readWholeFile(std::FILE* file, std::size_t sizeBound, std::string_view fileName) {
-  std::string bytes;
-  std::array<char, 8192> chunk;
-  std::rewind(file);
-  std::size_t delivered = 0;
-  // A short chunk is the end of the file (or an error): asking again would only cost a read.
-  do {
-    delivered = std::fread(chunk.data(), 1, chunk.size(), file);
-    bytes.append(chunk.data(), delivered);
-    if (bytes.size() > sizeBound)
+std::string readWholeFile(int fd, std::size_t sizeBound, std::string_view fileName) {
+  struct stat status {};
+  if (::fstat(fd, &status) != 0)
+    damaged(fileName, "cannot be examined");
+  // A byte more than the file's length is asked for, so that a file that grew since is
+  // noticed and read on, to its end or its bound.
+  const auto length =
+      std::min(static_cast<std::size_t>(std::max<off_t>(status.st_size, 0)), sizeBound);
+  std::string bytes(length + 1, '\0');
+  std::size_t filled = 0;
+  while (true) {
+    const ssize_t got =
+        ::pread(fd, bytes.data() + filled, bytes.size() - filled, static_cast<off_t>(filled));
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      damaged(fileName, "read error");
+    filled += static_cast<std::size_t>(got);
+    if (filled > sizeBound)
       damaged(fileName, "grew past " + std::to_string(sizeBound) + " bytes");
-  } while (delivered == chunk.size());
-  if (std::ferror(file))
-    damaged(fileName, "read error");
+    // A read short of what was asked is the end of the file: asking again would only cost
+    // a read.
+    if (filled < bytes.size())
+      break;
+    bytes.resize(std::min(bytes.size() * 2, sizeBound + 1));
+  }
+  bytes.resize(filled);
   return bytes;
+}
+
+OwnedDescriptor::~OwnedDescriptor() {
+  if (fd_ >= 0)
+    ::close(fd_);
 }
 
 }  // namespace qv

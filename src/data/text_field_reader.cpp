@@ -2,10 +2,6 @@
 #include "data/text_field_reader.h"
 
 #include <fcntl.h>
-#include <unistd.h>
-
-#include <cstdio>
-#include <memory>
 
 #include "data/data_file_failure.h"
 #include "data/data_files.h"
@@ -134,15 +130,10 @@ std::string readUnquotedField(TextFieldReader& reader) {
 }  // namespace
 
 TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fileName) {
-  const int fd =
-      openDataFile(resolveDataFile(directory, fileName), O_RDONLY, kTextFileSizeBound, fileName);
-  const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(fd >= 0 ? ::fdopen(fd, "rb") : nullptr,
-                                                             &std::fclose);
-  if (!file) {
-    if (fd >= 0)
-      ::close(fd);
+  const OwnedDescriptor file(
+      openDataFile(locateDataFile(directory, fileName), O_RDONLY, kTextFileSizeBound, fileName));
+  if (file.get() < 0)
     throw DataFileFailure(fileName, "cannot be opened");
-  }
   TextFieldReader reader = textReaderOver(readWholeFile(file.get(), kTextFileSizeBound, fileName));
   reader.fileName = fileName;
   return reader;

@@ -128,13 +128,16 @@ chtype lineDrawing(const NarrowGlyph& glyph) {
   return static_cast<chtype>(glyph.ascii);
 }
 
+// Where a cell's look is kept in `TerminalAbilities::looks`.
+std::size_t lookIndex(const Cell& cell) {
+  return (static_cast<std::size_t>(cell.background & 7) * 16 + (cell.foreground & 15)) * 2 +
+         (cell.blink ? 1 : 0);
+}
+
 // Made once per look, not per cell: setcchar checks and packs its arguments anew at every
 // call, and a screen is two thousand cells of a handful of looks.
 const TerminalAbilities::Look& lookOf(TerminalAbilities& abilities, const Cell& cell) {
-  TerminalAbilities::Look& look =
-      abilities
-          .looks[(static_cast<std::size_t>(cell.background & 7) * 16 + (cell.foreground & 15)) * 2 +
-                 (cell.blink ? 1 : 0)];
+  TerminalAbilities::Look& look = abilities.looks[lookIndex(cell)];
   if (!look.made) {
     const attr_t attributes = attributesOf(abilities, cell);
     const short pair = pairFor(abilities, cell.foreground, cell.background);
@@ -146,30 +149,60 @@ const TerminalAbilities::Look& lookOf(TerminalAbilities& abilities, const Cell& 
   return look;
 }
 
+// The look of each cell in turn, looked up again only where it changes: neighbouring cells
+// mostly share one.
+class LookCursor {
+ public:
+  explicit LookCursor(TerminalAbilities& abilities) : abilities_(abilities) {}
+
+  const TerminalAbilities::Look& of(const Cell& cell) {
+    const std::size_t index = lookIndex(cell);
+    if (index != index_) {
+      look_ = &lookOf(abilities_, cell);
+      index_ = index;
+    }
+    return *look_;
+  }
+
+ private:
+  TerminalAbilities& abilities_;
+  std::size_t index_ = static_cast<std::size_t>(-1);
+  const TerminalAbilities::Look* look_ = nullptr;
+};
+
+// Whether `glyph` is printable ASCII, which ncurses takes in the narrow form and stores
+// without the width checks it makes of every wide character.
+bool isPrintableAscii(wchar_t glyph) {
+  return glyph >= L' ' && glyph < 0x7f;
+}
+
+// The cells in the narrow form, into `characters`; false, with `characters` unfinished, at
+// the first glyph beyond ASCII where the locale is UTF-8.
+bool toNarrow(TerminalAbilities& abilities, std::span<const Cell> cells, chtype* characters) {
+  LookCursor looks(abilities);
+  for (const Cell& cell : cells) {
+    const chtype attributes = looks.of(cell).attributes;
+    if (!abilities.unicode) {
+      *characters++ = lineDrawing(narrowGlyph(cell.code)) | attributes;
+      continue;
+    }
+    const wchar_t glyph = abilities.glyphs[cell.code];
+    if (!isPrintableAscii(glyph))
+      return false;
+    *characters++ = static_cast<chtype>(glyph) | attributes;
+  }
+  return true;
+}
+
 // ncurses keeps a cchar_t's one spacing character first in `chars`, which is all a cell
 // needs.
-cchar_t unicodeCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  cchar_t character = lookOf(abilities, cell).blank;
-  character.chars[0] = abilities.glyphs[cell.code];
-  return character;
-}
-
-chtype narrowCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  return lineDrawing(narrowGlyph(cell.code)) | lookOf(abilities, cell).attributes;
-}
-
-// A cell whose glyph is printable ASCII, in the narrow form.
-chtype asciiCharacter(TerminalAbilities& abilities, const Cell& cell) {
-  return static_cast<chtype>(abilities.glyphs[cell.code]) | lookOf(abilities, cell).attributes;
-}
-
-// Whether the cells' glyphs are all printable ASCII, the same in the narrow form, which
-// ncurses stores without the width checks it makes of every wide character.
-bool allAscii(const TerminalAbilities& abilities, std::span<const Cell> cells) {
-  return std::all_of(cells.begin(), cells.end(), [&](const Cell& cell) {
-    const wchar_t glyph = abilities.glyphs[cell.code];
-    return glyph >= L' ' && glyph < 0x7f;
-  });
+void toWide(TerminalAbilities& abilities, std::span<const Cell> cells, cchar_t* characters) {
+  LookCursor looks(abilities);
+  for (const Cell& cell : cells) {
+    *characters = looks.of(cell).blank;
+    characters->chars[0] = abilities.glyphs[cell.code];
+    ++characters;
+  }
 }
 
 // Each code's Unicode glyph, or its ASCII stand-in where the locale does not know the glyph
@@ -230,20 +263,17 @@ void eraseToBlack(TerminalAbilities& abilities) {
 }
 
 void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells) {
-  const auto count = std::min<std::size_t>(cells.size(), kScreenColumns);
-  const std::span<const Cell> drawn = cells.first(count);
-  if (abilities.unicode && !allAscii(abilities, drawn)) {
-    std::array<cchar_t, kScreenColumns> characters;
-    for (std::size_t k = 0; k < count; ++k) characters[k] = unicodeCharacter(abilities, drawn[k]);
-    mvadd_wchnstr(row - 1, column - 1, characters.data(), static_cast<int>(count));
+  const std::span<const Cell> drawn =
+      cells.first(std::min<std::size_t>(cells.size(), kScreenColumns));
+  const int count = static_cast<int>(drawn.size());
+  std::array<chtype, kScreenColumns> narrow;
+  if (toNarrow(abilities, drawn, narrow.data())) {
+    mvaddchnstr(row - 1, column - 1, narrow.data(), count);
     return;
   }
-  std::array<chtype, kScreenColumns> characters;
-  for (std::size_t k = 0; k < count; ++k) {
-    characters[k] = abilities.unicode ? asciiCharacter(abilities, drawn[k])
-                                      : narrowCharacter(abilities, drawn[k]);
-  }
-  mvaddchnstr(row - 1, column - 1, characters.data(), static_cast<int>(count));
+  std::array<cchar_t, kScreenColumns> wide;
+  toWide(abilities, drawn, wide.data());
+  mvadd_wchnstr(row - 1, column - 1, wide.data(), count);
 }
 
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {

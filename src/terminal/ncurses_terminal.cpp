@@ -323,12 +323,13 @@ void NcursesTerminal::acceptKeys(std::string_view bytes) {
     decoder_.feed(bytes, Clock::now());
 }
 
-// Takes whatever the tty holds, without waiting.
-void NcursesTerminal::readInput() {
+// Takes whatever the tty holds, without waiting; `readable` when a poll has just said so.
+void NcursesTerminal::readInput(bool readable) {
   while (true) {
     pollfd tty{input_, POLLIN, 0};
-    if (::poll(&tty, 1, 0) <= 0)
+    if (!readable && ::poll(&tty, 1, 0) <= 0)
       return;
+    readable = false;
     char bytes[256];
     const ssize_t got = ::read(input_, bytes, sizeof bytes);
     if (got < 0 && (errno == EINTR || errno == EAGAIN))
@@ -347,26 +348,34 @@ void NcursesTerminal::readInput() {
       received.remove_prefix(stop + 1);
     }
     acceptKeys(received);
+    // A read that did not fill the buffer took all the tty held; what comes later wakes
+    // the next wait.
+    if (got < static_cast<ssize_t>(sizeof bytes))
+      return;
   }
 }
 
-// Blocks in the kernel until input, a signal, the end of an Esc delay or `until`.
-void NcursesTerminal::waitForInput(std::optional<Clock::time_point> until) {
+// Blocks in the kernel until input, a signal, the end of an Esc delay or `until`; says
+// whether the tty has something to read.
+bool NcursesTerminal::waitForInput(std::optional<Clock::time_point> until) {
   std::optional<Clock::time_point> wakeUp = until;
   if (const auto escapeDeadline = decoder_.deadline()) {
     if (!wakeUp || *escapeDeadline < *wakeUp)
       wakeUp = escapeDeadline;
   }
   pollfd watched[2] = {{input_, POLLIN, 0}, {signals_.readEnd(), POLLIN, 0}};
-  ::poll(watched, 2, wakeUp ? millisecondsUntil(*wakeUp) : -1);
+  if (::poll(watched, 2, wakeUp ? millisecondsUntil(*wakeUp) : -1) <= 0)
+    return false;
+  return watched[0].revents != 0;
 }
 
 bool NcursesTerminal::waitForKey(std::chrono::milliseconds timeout) {
   const std::optional<Clock::time_point> until =
       timeout.count() < 0 ? std::nullopt : std::optional(Clock::now() + timeout);
+  bool readable = false;
   while (true) {
     handleSignals();
-    readInput();
+    readInput(readable);
     // Asked even while the screen is hidden, so that an Esc's delay runs out meanwhile.
     const bool keyWaits = decoder_.hasKey(Clock::now());
     if (keyWaits && !tooSmall())
@@ -374,13 +383,14 @@ bool NcursesTerminal::waitForKey(std::chrono::milliseconds timeout) {
     const Clock::time_point now = Clock::now();
     if (until && now >= *until)
       return false;
-    waitForInput(until);
+    readable = waitForInput(until);
   }
 }
 
 std::string NcursesTerminal::takeKey() {
   handleSignals();
-  readInput();
+  if (!decoder_.hasKey(Clock::now()))
+    readInput();
   if (tooSmall())
     return {};  // held back until the screen can be seen again
   return decoder_.takeKey(Clock::now());

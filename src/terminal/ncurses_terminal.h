@@ -106,11 +106,11 @@ class NcursesTerminal : public Terminal {
   using Clock = KeyDecoder::Clock;
 
   void handleSignals(bool continued = false);
-  void readInput();
+  void readInput(bool readable = false);
   void acceptKeys(std::string_view bytes);
   void suspend();
   void resume();
-  void waitForInput(std::optional<Clock::time_point> until);
+  bool waitForInput(std::optional<Clock::time_point> until);
   void awaitResize(std::chrono::milliseconds patience);
   void adoptTerminalSize();
   void redraw();

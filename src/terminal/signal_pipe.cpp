@@ -10,8 +10,10 @@
 namespace qv {
 
 namespace {
-// A handler can reach nothing but a global; this one holds only the pipe's write end.
+// A handler can reach nothing but globals: the pipe's write end, and a mark that a signal
+// was written, so that looking for signals costs no system call while none came.
 volatile std::sig_atomic_t signalPipeWriteEnd = -1;
+volatile std::sig_atomic_t signalWritten = 0;
 
 constexpr int kHandledSignals[] = {SIGINT,    SIGTERM, SIGHUP,  SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM,
                                    SIGVTALRM, SIGPIPE, SIGXFSZ, SIGTSTP, SIGCONT, SIGWINCH};
@@ -21,6 +23,7 @@ extern "C" void writeSignalToPipe(int signalNumber) {
   const unsigned char byte = static_cast<unsigned char>(signalNumber);
   if (signalPipeWriteEnd >= 0) {
     [[maybe_unused]] const ssize_t ignored = ::write(signalPipeWriteEnd, &byte, 1);
+    signalWritten = 1;
   }
   errno = savedErrno;
 }
@@ -40,6 +43,7 @@ SignalPipe::SignalPipe() {
   makeNonBlocking(readEnd_);
   makeNonBlocking(writeEnd_);
   signalPipeWriteEnd = writeEnd_;
+  signalWritten = 0;
   struct sigaction action {};
   action.sa_handler = writeSignalToPipe;
   sigemptyset(&action.sa_mask);
@@ -60,6 +64,11 @@ SignalPipe::~SignalPipe() {
 
 std::vector<int> SignalPipe::takeSignals() {
   std::vector<int> signals;
+  if (!signalWritten)
+    return signals;
+  // Cleared before reading: a signal that comes meanwhile marks it again, and its byte is
+  // read now or the next time.
+  signalWritten = 0;
   unsigned char buffer[64];
   ssize_t got;
   while ((got = ::read(readEnd_, buffer, sizeof buffer)) > 0) {
