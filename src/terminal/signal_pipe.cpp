@@ -27,21 +27,14 @@ extern "C" void writeSignalToPipe(int signalNumber) {
   }
   errno = savedErrno;
 }
-
-void makeNonBlocking(int fd) {
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
-  ::fcntl(fd, F_SETFD, FD_CLOEXEC);
-}
 }  // namespace
 
 SignalPipe::SignalPipe() {
   int ends[2];
-  if (::pipe(ends) != 0)
+  if (::pipe2(ends, O_NONBLOCK | O_CLOEXEC) != 0)
     throw std::runtime_error("cannot create the signal pipe");
   readEnd_ = ends[0];
   writeEnd_ = ends[1];
-  makeNonBlocking(readEnd_);
-  makeNonBlocking(writeEnd_);
   signalPipeWriteEnd = writeEnd_;
   signalWritten = 0;
   struct sigaction action {};
