@@ -15,8 +15,8 @@ void readNameYearIndex(TextFieldReader& reader, NameYearIndex& index) {
       throw DataFileFailure(data_file::kNameYearIndex.opened,
                             "more than " + std::to_string(kIndexCapacity) + " entries");
     IndexEntry& entry = index.entries[entryNumber];
-    assignFixed(entry.year, readField(reader, entry.year.size()));
-    assignFixed(entry.lastName, readField(reader, entry.lastName.size()));
+    assignFixed(entry.year, readFieldView(reader));
+    assignFixed(entry.lastName, readFieldView(reader));
     ++entryNumber;
   }
   index.entryCount = entryNumber - 1;

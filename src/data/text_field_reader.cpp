@@ -36,9 +36,10 @@ void consumeLineEnd(TextFieldReader& reader) {
     ++reader.position;
 }
 
-std::string readQuotedField(TextFieldReader& reader) {
+std::string_view readQuotedField(TextFieldReader& reader) {
   ++reader.position;
-  std::string value;
+  std::string& value = reader.fieldText;
+  value.clear();
   for (int byte = peekByte(reader); byte != kNoByte; byte = peekByte(reader)) {
     ++reader.position;
     if (byte == kQuote)
@@ -59,7 +60,7 @@ std::string readQuotedField(TextFieldReader& reader) {
 
 // Leading TABs and spaces go, trailing spaces go (a trailing TAB stays); a quote behind
 // the leading blanks makes the value the text up to the next quote, untrimmed.
-std::string trimmedUnquoted(std::string_view text) {
+std::string_view trimmedUnquoted(std::string_view text) {
   // Loops, not find_first_not_of and find_last_not_of, which search the set byte by byte.
   std::size_t start = 0;
   while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
@@ -67,13 +68,12 @@ std::string trimmedUnquoted(std::string_view text) {
     return {};
   if (text[start] == kQuote) {
     const std::size_t closing = text.find(static_cast<char>(kQuote), start + 1);
-    return std::string(text.substr(start + 1, closing == std::string_view::npos
-                                                  ? std::string_view::npos
-                                                  : closing - start - 1));
+    return text.substr(start + 1, closing == std::string_view::npos ? std::string_view::npos
+                                                                    : closing - start - 1);
   }
   std::size_t end = text.size();
   while (text[end - 1] == ' ') --end;
-  return std::string(text.substr(start, end - start));
+  return text.substr(start, end - start);
 }
 
 // Where the field that starts at the reader's position stops: at its comma, its CR, the end
@@ -91,7 +91,7 @@ std::size_t plainFieldEnd(const TextFieldReader& reader) {
   return end;
 }
 
-std::string readUnquotedField(TextFieldReader& reader) {
+std::string_view readUnquotedField(TextFieldReader& reader) {
   // Nearly every field holds none of the bytes that are dropped: taken in one piece.
   const std::size_t end = plainFieldEnd(reader);
   const int stop =
@@ -125,7 +125,8 @@ std::string readUnquotedField(TextFieldReader& reader) {
       text.push_back(static_cast<char>(byte));
     }
   }
-  return trimmedUnquoted(text);
+  reader.fieldText = trimmedUnquoted(text);
+  return reader.fieldText;
 }
 }  // namespace
 
@@ -140,7 +141,7 @@ TextFieldReader openTextFile(const DataDirectory& directory, std::string_view fi
 }
 
 TextFieldReader textReaderOver(std::string bytes) {
-  return TextFieldReader{std::move(bytes), 0, {}};
+  return TextFieldReader{std::move(bytes), 0, {}, {}};
 }
 
 bool atEnd(const TextFieldReader& reader) {
@@ -148,12 +149,16 @@ bool atEnd(const TextFieldReader& reader) {
          static_cast<unsigned char>(reader.bytes[reader.position]) == kEndOfFileMark;
 }
 
-std::string readField(TextFieldReader& reader) {
+std::string_view readFieldView(TextFieldReader& reader) {
   skipSpaces(reader);
   const int first = peekByte(reader);
   if (first == kNoByte)
     throw DataFileFailure(reader.fileName, "a field is due at the end of the file");
   return first == kQuote ? readQuotedField(reader) : readUnquotedField(reader);
+}
+
+std::string readField(TextFieldReader& reader) {
+  return std::string(readFieldView(reader));
 }
 
 std::string readField(TextFieldReader& reader, std::size_t width) {

@@ -16,6 +16,9 @@ struct TextFieldReader {
   std::string bytes;
   std::size_t position = 0;
   std::string fileName;  // as opened, for the failures that concern it; empty: no file
+  // The last field read, where it is not a piece of `bytes` as it stands (quoted, or with
+  // bytes dropped).
+  std::string fieldText;
 };
 
 // Opens `fileName` for reading; a file that cannot be opened, and anything but a regular
@@ -30,6 +33,9 @@ bool atEnd(const TextFieldReader& reader);
 
 // Reads one field of any length; a field due at the end of the file is a DataFileFailure.
 std::string readField(TextFieldReader& reader);
+
+// readField without a copy: the field's text, valid until the reader reads again.
+std::string_view readFieldView(TextFieldReader& reader);
 
 // Reads one field into exactly `width` characters: cut, or blank-filled on the right.
 std::string readField(TextFieldReader& reader, std::size_t width);

@@ -145,10 +145,11 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       curses_(input, output),
       abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
       decoder_(terminalKeySequences(), curses_.unicode()) {
-  // Black until the first screen is presented; the size message waits for it too, so that
-  // a window asked to grow never shows it first.
+  // The first screen presented clears the whole terminal to black in the same write as its
+  // cells, beyond 80x25 too; the size message waits for it, so that a window asked to grow
+  // never shows that first.
   eraseToBlack(abilities_);
-  refresh();
+  clearok(curscr, TRUE);
 }
 
 NcursesTerminal::~NcursesTerminal() {
