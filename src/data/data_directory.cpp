@@ -6,6 +6,8 @@
 #include <string>
 #include <system_error>
 
+#include "data/data_files.h"
+
 namespace qv {
 
 namespace {
@@ -14,6 +16,16 @@ bool sameLettersIgnoringCase(std::string_view a, std::string_view b) {
            return std::toupper(static_cast<unsigned char>(x)) ==
                   std::toupper(static_cast<unsigned char>(y));
          });
+}
+
+// The spelling the data files are written under, where `name` is one of them opened under
+// another (the bundled index is "BAll.IDX", opened as "ball.IDX").
+std::optional<std::string_view> listedSpelling(std::string_view name) {
+  for (const DataFileName& file : kDataFiles) {
+    if (file.opened == name && file.listed != name)
+      return file.listed;
+  }
+  return std::nullopt;
 }
 }  // namespace
 
@@ -24,6 +36,12 @@ DataFileLocation locateDataFile(const DataDirectory& directory, std::string_view
   if (::stat(location.path.c_str(), &status) == 0) {
     location.status = status;
     return location;
+  }
+  // The data files' own spelling next, which spares reading the directory.
+  if (const std::optional<std::string_view> listed = listedSpelling(name)) {
+    const std::filesystem::path path = directory.path / std::string(*listed);
+    if (::stat(path.c_str(), &status) == 0)
+      return {path, status};
   }
   std::error_code error;
   for (std::filesystem::directory_iterator entry(directory.path, error), end;

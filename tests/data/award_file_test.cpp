@@ -232,5 +232,14 @@ TEST(DataDirectory, PrefersTheExactSpellingAndFallsBackToIt) {
             directory.path() / "gone" / "X001.DAT");
 }
 
+TEST(DataDirectory, BeforeOtherSpellingsTakesTheOneTheDataFilesAreWrittenUnder) {
+  testing::TempDirectory directory;
+  const DataDirectory data{directory.path()};
+  for (const char* name : {"BALL.IDX", "ball.idx", "BAll.IDX", "x007.DAT"})
+    directory.write(name, "");
+  EXPECT_EQ(resolveDataFile(data, "ball.IDX"), directory.path() / "BAll.IDX");
+  EXPECT_EQ(resolveDataFile(data, "X007.dat"), directory.path() / "x007.DAT");
+}
+
 }  // namespace
 }  // namespace qv
