@@ -75,7 +75,7 @@ const rows = [
   ['data files (16)', sizes(files.filter((f) => f.includes(`${join(site, 'data')}/`) && !f.endsWith('.json')))],
   [`whole folder (${files.length} files)`, sizes(files)],
 ];
-console.log('| Part | Raw | gzip -9 |');
+console.log('| Files | Raw | gzip -9 |');
 console.log('|---|---:|---:|');
 for (const [name, { raw, compressed }] of rows) console.log(`| ${name} | ${kib(raw)} | ${kib(compressed)} |`);
 
