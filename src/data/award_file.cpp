@@ -25,20 +25,20 @@ std::FILE* streamOver(int fd, const char* mode) {
 }
 
 // Read-write where allowed, else read-only. A missing file is created with length 0, and
-// only as a new file under `path` itself: O_EXCL never follows a symbolic link, so a link
+// only as a new file under its path itself: O_EXCL never follows a symbolic link, so a link
 // that leads nowhere is refused instead of creating its target somewhere else.
-std::FILE* openForRecordAccess(const DataFileLocation& path, std::string_view fileName) {
-  const int readWrite = openDataFile(path, O_RDWR, kAwardFileSizeBound, fileName);
+std::FILE* openForRecordAccess(const DataFileLocation& location, std::string_view fileName) {
+  const int readWrite = openDataFile(location, O_RDWR, kAwardFileSizeBound, fileName);
   if (readWrite >= 0)
     return streamOver(readWrite, "r+b");
   if (errno == ENOENT) {
-    const int created =
-        openDataFile(path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, kAwardFileSizeBound, fileName);
+    const int created = openDataFile(location, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
+                                     kAwardFileSizeBound, fileName);
     if (created < 0 && errno == EEXIST)
       throw DataFileFailure(fileName, "a symbolic link to a missing file");
     return streamOver(created, "r+b");
   }
-  return streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
+  return streamOver(openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
 }
 }  // namespace
 
@@ -60,14 +60,15 @@ void AwardFile::close() {
 
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
                         AwardFileAccess access) {
-  const DataFileLocation path = locateDataFile(directory, fileName);
+  const DataFileLocation location = locateDataFile(directory, fileName);
   if (access == AwardFileAccess::ReadOnly) {
-    std::FILE* file = streamOver(openDataFile(path, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
+    std::FILE* file =
+        streamOver(openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
     if (!file)
       throw DataFileFailure(fileName, "cannot be opened");
     return AwardFile(file, fileName);
   }
-  std::FILE* file = openForRecordAccess(path, fileName);
+  std::FILE* file = openForRecordAccess(location, fileName);
   if (!file)
     throw DataFileFailure(fileName, "cannot be opened or created");
   return AwardFile(file, fileName);

@@ -17,8 +17,8 @@ struct DataDirectory {
 // ("x006.dat" finds "X006.DAT"). When no file matches, the path under the name as spelled.
 std::filesystem::path resolveDataFile(const DataDirectory& directory, std::string_view name);
 
-// Where resolveDataFile finds `name`, and, when the file is there under that very spelling,
-// what stat(2) said of it while looking, so that opening it need not ask again.
+// Where resolveDataFile finds `name`, and, when a stat(2) of the path found it (under the
+// exact spelling or the data files' own), what it said, so that opening need not ask again.
 struct DataFileLocation {
   std::filesystem::path path;
   std::optional<struct stat> status;
