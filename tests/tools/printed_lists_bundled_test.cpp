@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "printing/list_names.h"
-#include "printing/printed_lists.h"
+#include "printing/print_job.h"
+#include "printing/printed_list_table.h"
 #include "screen/cp437.h"
 #include "viewers/award_list_viewer.h"
 #include "viewers/list_catalogue.h"
@@ -38,12 +38,12 @@ std::string shown(const FixedText<N>& field) {
 
 TEST(PrintedBundledLists, EachListHoldsTheEntriesItsScreenPagesThrough) {
   int lists = 0;
-  for (const PrintableList& printable : printableLists()) {
-    if (printable.shows.kind != MenuAction::AwardList)
+  for (const PrintedListEntry& printable : printedListTable()) {
+    if (printable.source != ListSource::AwardList)
       continue;
     ++lists;
     SCOPED_TRACE(std::string(printable.name));
-    const AwardListView view = listViewOf(catalogueEntry(printable.shows.list));
+    const AwardListView view = listViewOf(catalogueEntry(printable.catalogue));
     const auto screen = std::make_unique<AwardList>();
     loadListOfView(kBundled, view, *screen);
     ASSERT_GT(screen->count, 0);

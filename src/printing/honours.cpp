@@ -1,0 +1,135 @@
+// Reading the honours file: one row a line, its first field naming its section.
+#include "printing/honours.h"
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <array>
+
+#include "data/data_file_failure.h"
+#include "data/file_bytes.h"
+#include "printing/file_naming.h"
+
+namespace qv {
+
+namespace {
+using Fields = std::vector<std::string_view>;
+
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t from = 0;;) {
+    const std::size_t to = text.find(separator, from);
+    parts.push_back(text.substr(from, to == std::string_view::npos ? to : to - from));
+    if (to == std::string_view::npos)
+      return parts;
+    from = to + 1;
+  }
+}
+
+HonoursLeader leaderOf(const Fields& f) {
+  return {std::string(f[1]), std::string(f[2]), std::string(f[3]), std::string(f[4]),
+          std::string(f[5]), std::string(f[6]), std::string(f[7])};
+}
+
+// One section: its name, the number of fields after the name, and where a row goes.
+struct Section {
+  std::string_view name;
+  std::size_t fields;
+  void (*take)(Honours&, const Fields&);
+};
+
+const std::array<Section, 9> kSections{{
+    {"player", 3,
+     [](Honours& h, const Fields& f) {
+       h.players[std::string(f[1])] = {std::string(f[2]), std::string(f[3])};
+     }},
+    {"award", 6,
+     [](Honours& h, const Fields& f) {
+       h.awardPlayers[awardKey(f[1].empty() ? ' ' : f[1][0], f[2], f[3], f[4], f[5])] =
+           std::string(f[6]);
+     }},
+    {"wins", 7, [](Honours& h, const Fields& f) { h.wins.push_back(leaderOf(f)); }},
+    {"strikeouts", 7, [](Honours& h, const Fields& f) { h.strikeouts.push_back(leaderOf(f)); }},
+    {"pennant", 5,
+     [](Honours& h, const Fields& f) {
+       h.pennants.push_back({std::string(f[1]), std::string(f[2]), std::string(f[3]),
+                             std::string(f[4]), std::string(f[5])});
+     }},
+    {"perfect_game", 3,
+     [](Honours& h, const Fields& f) {
+       h.perfectGamePlayers[perfectGameKey(f[1], f[2])] = std::string(f[3]);
+     }},
+    {"career", 4,
+     [](Honours& h, const Fields& f) {
+       h.careers.push_back(
+           {std::string(f[1]), std::string(f[2]), std::string(f[3]), std::string(f[4])});
+     }},
+    {"nickname", 2, [](Honours& h, const Fields& f) { h.nicknames[std::string(f[1])] = f[2]; }},
+    {"city", 2, [](Honours& h, const Fields& f) { h.cities[std::string(f[1])] = f[2]; }},
+}};
+
+std::string_view trimmed(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos)
+    return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+std::string awardKey(char code, std::string_view year, std::string_view league,
+                     std::string_view shownLast, std::string_view shownFirst) {
+  std::string key(1, code);
+  for (const std::string_view part : {year, league, shownLast, shownFirst})
+    key += "\t" + std::string(trimmed(part));
+  return key;
+}
+
+std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
+  return std::string(trimmed(year)) + "\t" + std::string(trimmed(shownLast));
+}
+
+Honours parseHonours(std::string_view bytes) {
+  Honours honours;
+  std::size_t lineNumber = 0;
+  for (std::string_view line : split(bytes, '\n')) {
+    ++lineNumber;
+    if (line.empty() || line.starts_with('#'))
+      continue;
+    const Fields fields = split(line, '\t');
+    const auto section = std::find_if(kSections.begin(), kSections.end(),
+                                      [&fields](const Section& s) { return s.name == fields[0]; });
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (section == kSections.end())
+      throw DataFileFailure("", where + "no section is called '" + std::string(fields[0]) + "'");
+    if (fields.size() != section->fields + 1)
+      throw DataFileFailure("", where + "a " + std::string(section->name) + " row has " +
+                                    std::to_string(section->fields) + " fields, not " +
+                                    std::to_string(fields.size() - 1));
+    section->take(honours, fields);
+  }
+  return honours;
+}
+
+Honours readHonours(const DataDirectory& directory) {
+  Honours honours;
+  readNamingFile(directory, kHonoursFileName, [&] {
+    const OwnedDescriptor file(openDataFile(locateDataFile(directory, kHonoursFileName), O_RDONLY,
+                                            kHonoursSizeBound, kHonoursFileName));
+    if (file.get() < 0)
+      throw DataFileFailure(kHonoursFileName, "cannot be opened");
+    honours = parseHonours(readWholeFile(file.get(), kHonoursSizeBound, kHonoursFileName));
+  });
+  return honours;
+}
+
+const HonoursPlayer* playerOf(const Honours& honours, std::string_view id) {
+  const auto found = honours.players.find(id);
+  return found == honours.players.end() ? nullptr : &found->second;
+}
+
+std::string fullSpelling(const NameMap& names, std::string_view shown) {
+  const auto found = names.find(shown);
+  return found == names.end() ? std::string(shown) : found->second;
+}
+
+}  // namespace qv

@@ -1,0 +1,62 @@
+// Names, leagues and clubs of the printed rows.
+#include "printing/printed_rows.h"
+
+#include "screen/cp437.h"
+
+namespace qv {
+
+std::string trimmedUtf8(std::string_view cp437) {
+  const auto isBlank = [](char c) { return c == ' ' || c == '\0'; };
+  std::size_t first = 0;
+  std::size_t end = cp437.size();
+  while (first < end && isBlank(cp437[first])) ++first;
+  while (end > first && isBlank(cp437[end - 1])) --end;
+  return cp437ToUtf8(cp437.substr(first, end - first));
+}
+
+std::string cp437Of(std::string_view utf8) {
+  const std::optional<std::u32string> characters = utf8Decoded(utf8);
+  if (!characters)
+    return std::string(utf8);
+  std::string codes;
+  for (const char32_t c : *characters) codes += static_cast<char>(cp437CodeOf(c));
+  return codes;
+}
+
+std::string leagueOf(std::string_view letter) {
+  if (letter == "A")
+    return "AL";
+  if (letter == "N")
+    return "NL";
+  // Another letter is no league the program knows: it prints as it is.
+  return letter.empty() ? "ML" : std::string(letter);
+}
+
+std::string otherLeague(std::string_view letter) {
+  if (letter == "A")
+    return "N";
+  if (letter == "N")
+    return "A";
+  return "";
+}
+
+PlayerNames playerNames(const Honours& honours, std::string_view id, std::string shownFirst,
+                        std::string shownLast) {
+  if (const HonoursPlayer* player = playerOf(honours, id))
+    return {std::string(id), player->firstName, player->lastName};
+  return {std::string(id), std::move(shownFirst), std::move(shownLast)};
+}
+
+PlayerNames awardPlayer(const Honours& honours, char awardCode, std::string_view year,
+                        std::string_view league, std::string_view shownLast,
+                        std::string_view shownFirst) {
+  const std::string last = trimmedUtf8(shownLast);
+  const std::string first = trimmedUtf8(shownFirst);
+  const auto found = honours.awardPlayers.find(
+      awardKey(awardCode, trimmedUtf8(year), trimmedUtf8(league), last, first));
+  const std::string_view id =
+      found == honours.awardPlayers.end() ? std::string_view() : std::string_view(found->second);
+  return playerNames(honours, id, first, last);
+}
+
+}  // namespace qv
