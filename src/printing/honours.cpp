@@ -13,15 +13,23 @@
 namespace qv {
 
 namespace {
-using Fields = std::vector<std::string_view>;
+// The fields of one row: no section has more than eight, and a row with more is refused.
+struct Fields {
+  std::array<std::string_view, 9> at{};
+  std::size_t count = 0;  // up to one past the room: too many
+  std::string_view operator[](std::size_t i) const { return at[i]; }
+  std::size_t size() const { return count; }
+};
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
+Fields fieldsOf(std::string_view line) {
+  Fields fields;
   for (std::size_t from = 0;;) {
-    const std::size_t to = text.find(separator, from);
-    parts.push_back(text.substr(from, to == std::string_view::npos ? to : to - from));
+    const std::size_t to = line.find('\t', from);
+    if (fields.count < fields.at.size())
+      fields.at[fields.count] = line.substr(from, to == std::string_view::npos ? to : to - from);
+    ++fields.count;
     if (to == std::string_view::npos)
-      return parts;
+      return fields;
     from = to + 1;
   }
 }
@@ -79,8 +87,11 @@ std::string_view trimmed(std::string_view text) {
 std::string awardKey(char code, std::string_view year, std::string_view league,
                      std::string_view shownLast, std::string_view shownFirst) {
   std::string key(1, code);
-  for (const std::string_view part : {year, league, shownLast, shownFirst})
-    key += "\t" + std::string(trimmed(part));
+  key.reserve(32);
+  for (const std::string_view part : {year, league, shownLast, shownFirst}) {
+    key += '\t';
+    key += trimmed(part);
+  }
   return key;
 }
 
@@ -91,11 +102,14 @@ std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
 Honours parseHonours(std::string_view bytes) {
   Honours honours;
   std::size_t lineNumber = 0;
-  for (std::string_view line : split(bytes, '\n')) {
+  for (std::size_t from = 0; from < bytes.size();) {
+    const std::size_t end = std::min(bytes.find('\n', from), bytes.size());
+    const std::string_view line = bytes.substr(from, end - from);
+    from = end + 1;
     ++lineNumber;
     if (line.empty() || line.starts_with('#'))
       continue;
-    const Fields fields = split(line, '\t');
+    const Fields fields = fieldsOf(line);
     const auto section = std::find_if(kSections.begin(), kSections.end(),
                                       [&fields](const Section& s) { return s.name == fields[0]; });
     const std::string where = "line " + std::to_string(lineNumber) + ": ";

@@ -1,9 +1,22 @@
 // Names, leagues and clubs of the printed rows.
 #include "printing/printed_rows.h"
 
+#include <algorithm>
+
 #include "screen/cp437.h"
 
 namespace qv {
+
+namespace {
+// Printable ASCII is the same in code page 437 and in UTF-8, and most of the data is that.
+bool isPlainAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+}
+}  // namespace
+
+std::string asUtf8(std::string_view cp437) {
+  return isPlainAscii(cp437) ? std::string(cp437) : cp437ToUtf8(cp437);
+}
 
 std::string trimmedUtf8(std::string_view cp437) {
   const auto isBlank = [](char c) { return c == ' ' || c == '\0'; };
@@ -11,10 +24,12 @@ std::string trimmedUtf8(std::string_view cp437) {
   std::size_t end = cp437.size();
   while (first < end && isBlank(cp437[first])) ++first;
   while (end > first && isBlank(cp437[end - 1])) --end;
-  return cp437ToUtf8(cp437.substr(first, end - first));
+  return asUtf8(cp437.substr(first, end - first));
 }
 
 std::string cp437Of(std::string_view utf8) {
+  if (isPlainAscii(utf8))
+    return std::string(utf8);
   const std::optional<std::u32string> characters = utf8Decoded(utf8);
   if (!characters)
     return std::string(utf8);

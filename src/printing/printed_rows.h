@@ -9,7 +9,10 @@
 
 namespace qv {
 
-// Bytes of a data file (code page 437) in UTF-8, without the blanks and zero bytes around.
+// Bytes of a data file (code page 437) in UTF-8: each as the glyph code page 437 shows.
+std::string asUtf8(std::string_view cp437);
+
+// The same without the blanks and zero bytes around.
 std::string trimmedUtf8(std::string_view cp437);
 
 // A UTF-8 text in code page 437, as the keys typed on a UTF-8 terminal reach the screens; a

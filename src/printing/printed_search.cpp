@@ -175,14 +175,15 @@ bool leaderMatches(const Matcher& m, const HonoursLeader& leader, const PlayerNa
 
 // The honours file's rows that the query finds, in year order.
 std::vector<PrintedRow> honoursRows(const Matcher& m, const Honours& honours) {
-  std::vector<std::pair<const HonoursLeader*, std::string_view>> leaders;
-  for (const HonoursLeader& leader : honours.wins) leaders.emplace_back(&leader, "wins");
-  for (const HonoursLeader& leader : honours.strikeouts)
-    leaders.emplace_back(&leader, "strikeouts");
+  const AwardKind* wins = awardKindNamed("wins");
+  const AwardKind* strikeouts = awardKindNamed("strikeouts");
+  std::vector<std::pair<const HonoursLeader*, const AwardKind*>> leaders;
+  for (const HonoursLeader& leader : honours.wins) leaders.emplace_back(&leader, wins);
+  for (const HonoursLeader& leader : honours.strikeouts) leaders.emplace_back(&leader, strikeouts);
   std::stable_sort(leaders.begin(), leaders.end(),
                    [](const auto& a, const auto& b) { return a.first->year < b.first->year; });
   std::vector<PrintedRow> rows;
-  for (const auto& [leader, code] : leaders) {
+  for (const auto& [leader, kind] : leaders) {
     const PlayerNames player =
         playerNames(honours, leader->playerId, leader->shownFirst, leader->shownLast);
     if (!leaderMatches(m, *leader, player))
@@ -195,7 +196,6 @@ std::vector<PrintedRow> honoursRows(const Matcher& m, const Honours& honours) {
     assignFixed(record.team, cp437Of(leader->shownTeam));
     assignFixed(record.statistic, cp437Of(leader->figure));
     RowFields shown = resultLineFields(record);
-    const AwardKind* kind = awardKindNamed(code);
     for (RowField& field : shown) {
       if (field.name == "award")
         field.text = shownAwardName(*kind);

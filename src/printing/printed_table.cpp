@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "screen/cp437.h"
+#include "printing/printed_rows.h"
 
 namespace qv {
 
@@ -101,7 +101,7 @@ std::string formatText(const PrintedTable& table) {
   if (!table.title.empty())
     text += table.title + "\n";
   for (const AlignedLine& line : alignedLines(table))
-    text += (line.heading ? line.text : cp437ToUtf8(line.text)) + "\n";
+    text += (line.heading ? line.text : asUtf8(line.text)) + "\n";
   return text;
 }
 

@@ -76,8 +76,8 @@ TEST(PrintedBundledLists, EachListHoldsTheEntriesItsScreenPagesThrough) {
 
     const Table rows = tsvRows(printed(&printable, OutputFormat::Tsv));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(screen->count) + 1);  // and the header
-    EXPECT_EQ(rows.front(), std::vector<std::string>(printedListColumns(printable).begin(),
-                                                     printedListColumns(printable).end()));
+    const std::vector<std::string_view> columns = printedListColumns(printable);
+    EXPECT_EQ(rows.front(), std::vector<std::string>(columns.begin(), columns.end()));
     for (int k = 1; k <= screen->count; ++k) {
       const std::string_view year = fixedView(screen->rows[k].year);
       EXPECT_EQ(rows[static_cast<std::size_t>(k)][0], year.substr(0, year.find(' ')))
