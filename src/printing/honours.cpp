@@ -8,6 +8,7 @@
 
 #include "data/data_file_failure.h"
 #include "data/file_bytes.h"
+#include "printing/blanks.h"
 #include "printing/file_naming.h"
 
 namespace qv {
@@ -76,12 +77,6 @@ const std::array<Section, 9> kSections{{
     {"city", 2, [](Honours& h, const Fields& f) { h.cities[std::string(f[1])] = f[2]; }},
 }};
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 }  // namespace
 
 std::string awardKey(char code, std::string_view year, std::string_view league,
@@ -90,13 +85,14 @@ std::string awardKey(char code, std::string_view year, std::string_view league,
   key.reserve(32);
   for (const std::string_view part : {year, league, shownLast, shownFirst}) {
     key += '\t';
-    key += trimmed(part);
+    key += withoutBlanksAround(part);
   }
   return key;
 }
 
 std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
-  return std::string(trimmed(year)) + "\t" + std::string(trimmed(shownLast));
+  return std::string(withoutBlanksAround(year)) + "\t" +
+         std::string(withoutBlanksAround(shownLast));
 }
 
 Honours parseHonours(std::string_view bytes) {

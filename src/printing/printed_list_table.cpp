@@ -8,6 +8,7 @@
 
 #include "menus/built_in_menu.h"
 #include "printing/award_kinds.h"
+#include "printing/blanks.h"
 #include "viewers/list_catalogue.h"
 
 namespace qv {
@@ -72,13 +73,6 @@ bool shows(const ItemAction& action, const PrintedListEntry& entry) {
   }
 }
 
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 // "AMERICAN LEAGUE" as "American League".
 std::string capitalisedWords(std::string_view capitals) {
   std::string words(capitals);
@@ -92,7 +86,7 @@ std::string capitalisedWords(std::string_view capitals) {
 // The item's caption without its key part, and the league of its column where the menu
 // shows one.
 std::string titleOf(const BuiltInMenuItem& item) {
-  std::string title(trimmed(item.label.substr(kMenuKeyPartLength)));
+  std::string title(withoutBlanksAround(item.label.substr(kMenuKeyPartLength)));
   if (const std::string_view column = columnCaptionOf(item); !column.empty())
     title += ", " + capitalisedWords(column);
   return title;

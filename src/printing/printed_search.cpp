@@ -13,6 +13,7 @@
 #include "data/file_bytes.h"
 #include "data/name_year_index.h"
 #include "printing/award_kinds.h"
+#include "printing/blanks.h"
 #include "printing/file_naming.h"
 #include "printing/printed_list_table.h"
 #include "printing/printed_rows.h"
@@ -28,13 +29,6 @@ std::string folded(std::string_view text) {
   std::string lower(text);
   for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return lower;
-}
-
-std::string_view trimmed(std::string_view text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos)
-    return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 // The names a row's player goes by: as the record shows them and in full.
@@ -74,10 +68,10 @@ Matcher matcherOf(const SearchQuery& query) {
   m.capitals = upperCased(typed);
   if (m.all || m.kind == QueryKind::Year)
     return m;
-  const std::string name = folded(trimmed(query.text));
+  const std::string name = folded(withoutBlanksAround(query.text));
   if (const std::size_t comma = name.find(','); comma != std::string::npos) {
-    const std::string last(trimmed(name.substr(0, comma)));
-    const std::string first(trimmed(name.substr(comma + 1)));
+    const std::string last(withoutBlanksAround(name.substr(0, comma)));
+    const std::string first(withoutBlanksAround(name.substr(comma + 1)));
     m.splits.push_back({first, last});
     return m;
   }
@@ -86,8 +80,8 @@ Matcher matcherOf(const SearchQuery& query) {
     m.wholeLast = name;
   for (std::size_t blank = name.find(' '); blank != std::string::npos;
        blank = name.find(' ', blank + 1))
-    m.splits.push_back({std::string(trimmed(name.substr(0, blank))),
-                        std::string(trimmed(name.substr(blank + 1)))});
+    m.splits.push_back({std::string(withoutBlanksAround(name.substr(0, blank))),
+                        std::string(withoutBlanksAround(name.substr(blank + 1)))});
   return m;
 }
 
