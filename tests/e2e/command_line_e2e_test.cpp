@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "e2e/program_run.h"
 #include "support/sample_data.h"
@@ -103,6 +106,55 @@ TEST(CommandLineE2e, ListsAndSearchesPrintWithoutATerminal) {
   EXPECT_NE(search.output.find("\n1934   Lou       Gehrig       A     Yankees  BATTING CHAMP."),
             std::string::npos)
       << search.output;
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+// The questions of a new user, each one command on the bundled data, from a directory that
+// holds no data and without a terminal: the right answer and nothing else.
+TEST(CommandLineE2e, AnswersInOneCommandEach) {
+  const TempDirectory elsewhere;
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+  };
+  const Finished ted = runPlainly("--search 'Ted Williams'", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(ted.status, 0);
+  const std::vector<std::string> tedLines = lines(ted.output);
+  ASSERT_GT(tedLines.size(), 10u) << ted.output;
+  for (std::size_t i = 1; i < tedLines.size(); ++i)
+    EXPECT_EQ(tedLines[i].substr(4, 20), "   Ted       Williams") << tedLines[i];
+  EXPECT_NE(ted.output.find("BATTING CHAMP.          .406"), std::string::npos);
+
+  const Finished fox = runPlainly("--search fox --exact", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(fox.status, 0);
+  ASSERT_EQ(lines(fox.output).size(), 2u) << fox.output;
+  EXPECT_TRUE(lines(fox.output)[1].starts_with("1959   Nellie    Fox          A")) << fox.output;
+
+  const std::string mvps = "--all --team yankees --award mvp";
+  const Finished count = runPlainly(mvps + " --count", "2>&1 <&-", elsewhere.path());
+  const Finished rows = runPlainly(mvps + " --format tsv", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(count.status, 0);
+  EXPECT_EQ(count.output, std::to_string(lines(rows.output).size() - 1) + "\n");
+  EXPECT_NE(rows.output.find("\tGehrig\tYankees\tmvp\t"), std::string::npos) << rows.output;
+
+  const Finished csv = runPlainly("--list al-home-runs --years 1920-1929 --format csv", "2>&1 <&-",
+                                  elsewhere.path());
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_TRUE(
+      csv.output.starts_with("year,league,player_id,first_name,last_name,team,award,home_runs\r\n"
+                             "1920,AL,ruthba01,Babe,Ruth,Yankees,home-runs,54\r\n"))
+      << csv.output;
+  EXPECT_EQ(lines(csv.output).size(), 11u);
+
+  const Finished json = runPlainly("--list leaders --format json", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(json.output.starts_with(
+      "[\n{\"category\":\"batting_average\",\"rank\":1,\"player_id\":\"cobbty01\","
+      "\"first_name\":\"Ty\",\"last_name\":\"Cobb\",\"figure\":0.367},\n"))
+      << json.output;
+  EXPECT_TRUE(json.output.ends_with("}\n]\n"));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
