@@ -124,7 +124,7 @@ TEST(CommandLineE2e, AnswersInOneCommandEach) {
   const std::vector<std::string> tedLines = lines(ted.output);
   ASSERT_GT(tedLines.size(), 10u) << ted.output;
   for (std::size_t i = 1; i < tedLines.size(); ++i)
-    EXPECT_EQ(tedLines[i].substr(4, 20), "   Ted       Williams") << tedLines[i];
+    EXPECT_EQ(tedLines[i].substr(4, 21), "   Ted       Williams") << tedLines[i];
   EXPECT_NE(ted.output.find("BATTING CHAMP.          .406"), std::string::npos);
 
   const Finished fox = runPlainly("--search fox --exact", "2>&1 <&-", elsewhere.path());
