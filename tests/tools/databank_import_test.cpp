@@ -45,7 +45,7 @@ TEST(DatabankImport, DerivesTheExpectedTablesFromATinyExtract) {
     EXPECT_EQ(contentsOf(data.path() / name), contentsOf(expected.path()));
     ++compared;
   }
-  EXPECT_EQ(compared, 14);
+  EXPECT_EQ(compared, 19);
 }
 
 TEST(DatabankImport, ACorrectionNamingAPlayerWithoutThatSeasonIsAnError) {

@@ -11,6 +11,7 @@
 #include "data_writing/text_field_writer.h"
 #include "make_data_files/bundled_files.h"
 #include "make_data_files/cp437_encoding.h"
+#include "make_data_files/honours_file.h"
 
 namespace qv::tools {
 
@@ -102,8 +103,12 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
 
   for (const TextFileSource& source : textFileSources()) {
     std::vector<std::vector<std::string>> lines;
-    for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows)
-      lines.push_back(encodedWithin(row, source.fieldWidths, source.fileName));
+    for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows) {
+      // The table's first columns are the file's fields; any after them are for review.
+      const std::size_t fields = std::min(row.size(), source.fieldWidths.size());
+      lines.push_back(encodedWithin({row.begin(), row.begin() + static_cast<long>(fields)},
+                                    source.fieldWidths, source.fileName));
+    }
     if (source.capacity > 0)
       checkCapacity(lines.size(), source.capacity, source.fileName);
     writeTextFile(inDirectory(outputDirectory, source.fileName), lines);
@@ -114,6 +119,8 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
     leaderLines.push_back(encodedWithin({line}, {kLeaderLineWidth}, kLeadersTextFile));
   checkCapacity(leaderLines.size(), kLeaderLinesCapacity, kLeadersTextFile);
   writeTextFile(inDirectory(outputDirectory, kLeadersTextFile), leaderLines);
+
+  writeHonoursFile(dataDirectory, inDirectory(outputDirectory, data_file::kHonours.listed));
 }
 
 }  // namespace qv::tools
