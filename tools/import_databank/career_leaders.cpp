@@ -96,7 +96,10 @@ bool hasFigureForm(const CareerCategory& category, const std::string& text) {
     return false;
   if (category.decimals == 0)
     return point == std::string::npos;
-  return point != std::string::npos && text.size() - point - 1 == std::size_t(category.decimals) &&
+  // An average is written without a leading zero (".367"), an ERA with its whole runs ("2.06").
+  const bool wholePart = category.decimals == 2;
+  return point != std::string::npos && (point > 0) == wholePart &&
+         text.size() - point - 1 == std::size_t(category.decimals) &&
          text.find('.', point + 1) == std::string::npos;
 }
 
