@@ -392,8 +392,8 @@ Rows honoursRows() {
 }
 
 TEST(BundledData, TheHonoursFileHoldsKnownSectionsInOrderAndEveryPlayerItNames) {
-  const auto size = std::filesystem::file_size(kBundled.path /
-                                               std::string(data_file::kHonours.listed));
+  const auto size =
+      std::filesystem::file_size(kBundled.path / std::string(data_file::kHonours.listed));
   EXPECT_LT(size, 64u * 1024u);
   // Each section with its fields after the name, and where it names a player.
   struct Section {
@@ -401,9 +401,9 @@ TEST(BundledData, TheHonoursFileHoldsKnownSectionsInOrderAndEveryPlayerItNames) 
     std::size_t fields;
     std::size_t playerField;  // 0: none
   };
-  const Section sections[] = {{"player", 3, 0},       {"award", 6, 6},   {"wins", 7, 6},
-                              {"strikeouts", 7, 6},   {"pennant", 5, 0}, {"perfect_game", 3, 3},
-                              {"career", 4, 3},       {"nickname", 2, 0}, {"city", 2, 0}};
+  const Section sections[] = {{"player", 3, 0},     {"award", 6, 6},    {"wins", 7, 6},
+                              {"strikeouts", 7, 6}, {"pennant", 5, 0},  {"perfect_game", 3, 3},
+                              {"career", 4, 3},     {"nickname", 2, 0}, {"city", 2, 0}};
   const Rows rows = honoursRows();
   ASSERT_FALSE(rows.empty());
   std::size_t section = 0;
@@ -411,8 +411,8 @@ TEST(BundledData, TheHonoursFileHoldsKnownSectionsInOrderAndEveryPlayerItNames) 
   std::set<std::vector<std::string>> awardKeys;
   for (const auto& row : rows) {
     while (section < std::size(sections) && sections[section].name != row[0]) ++section;
-    ASSERT_LT(section, std::size(sections)) << "a row of an unknown section or out of order: "
-                                            << row[0];
+    ASSERT_LT(section, std::size(sections))
+        << "a row of an unknown section or out of order: " << row[0];
     ASSERT_EQ(row.size(), sections[section].fields + 1) << row[0] << " " << row[1];
     if (row[0] == "player")
       players.insert(row[1]);

@@ -80,10 +80,8 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
       {"era_title_corrections.tsv", "year\tleague\tplayer_id\tofficial_era\treason\tsource\n"},
       {"counting_leader_corrections.tsv", countingHeader},
       {"pitching_leader_corrections.tsv", countingHeader},
-      {"career_figure_corrections.tsv",
-       "category\tplayer_id\tofficial_figure\treason\tsource\n"},
-      {"perfect_games.tsv",
-       "year\tplayer_id\tteam_id\topponent_id\tscore\tmark\treason\tsource\n"},
+      {"career_figure_corrections.tsv", "category\tplayer_id\tofficial_figure\treason\tsource\n"},
+      {"perfect_games.tsv", "year\tplayer_id\tteam_id\topponent_id\tscore\tmark\treason\tsource\n"},
   };
   const std::string awardHeader =
       "year\tlast_name\tfirst_name\tleague\tteam\taward\tstatistic\tplayer_id\n";
@@ -170,11 +168,10 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
        "1960\tLane\tLu\t\t\tA\t20\tlanelu01\n"
        "1950\tCarter\tCy\t\t\tA\t17\tcartecy01\n"
        "1876\tIrwin\tIke\t\t\tA\t1\tirwinik01\n"},
-      {"a career the data does not hold", "career_figure_corrections.tsv",
-       "hits\tgrantgu01\t100", "",
-       "career_figure_corrections.tsv: the data holds no career for hits grantgu01 100"},
-      {"a category the leaders do not show", "career_figure_corrections.tsv",
-       "triples\tablea01\t5", "", "career_figure_corrections.tsv: no career category triples"},
+      {"a career the data does not hold", "career_figure_corrections.tsv", "hits\tgrantgu01\t100",
+       "", "career_figure_corrections.tsv: the data holds no career for hits grantgu01 100"},
+      {"a category the leaders do not show", "career_figure_corrections.tsv", "triples\tablea01\t5",
+       "", "career_figure_corrections.tsv: no career category triples"},
       {"a career figure of another form", "career_figure_corrections.tsv",
        "batting_average\tablea01\t0.367", "",
        "career_figure_corrections.tsv: a figure of batting_average is written like \".367\", not "

@@ -57,7 +57,8 @@ TEST(HonoursFile, RefusesTablesItCannotMakeAFaithfulFileOf) {
        "1960\tNash\tNed Nathaniel\tN\tDodgers\t18\tnashne01\n",
        "honours.tsv: \"Ned Nathaniel\" of wins_leaders.tsv is wider than 10"},
       {"a player the players table does not name", "strikeout_leaders.tsv",
-       "1960\tOwen\tOz\tN\tDodgers\t150\towenoz01\n", "honours.tsv: players.tsv does not name owenoz01"},
+       "1960\tOwen\tOz\tN\tDodgers\t150\towenoz01\n",
+       "honours.tsv: players.tsv does not name owenoz01"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);

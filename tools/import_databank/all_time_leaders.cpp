@@ -96,11 +96,10 @@ std::vector<std::string> allTimeLeaderLines(const ImportSources& sources) {
     std::vector<const CareerCategory*> shown;
     for (std::size_t i = first; i < first + kPerPage; ++i) shown.push_back(&categories[i]);
     const bool pitching = first >= 2 * kPerPage;
-    std::vector<std::string> page =
-        pageOf(sources, careers,
-               std::string(pitching ? "CAREER PITCHING LEADERS" : "CAREER BATTING LEADERS") +
-                   through,
-               shown);
+    std::vector<std::string> page = pageOf(
+        sources, careers,
+        std::string(pitching ? "CAREER PITCHING LEADERS" : "CAREER BATTING LEADERS") + through,
+        shown);
     const bool last = first + kPerPage >= categories.size();
     page.push_back(last ? centred("Computed from the Baseball Databank / Lahman Baseball "
                                   "Database, CC BY-SA 3.0")

@@ -27,18 +27,17 @@ CareerCategory countOf(std::string code, std::string heading, Field field,
 }
 
 std::vector<CareerCategory> makeCategories() {
-  const CareerCategory average{
-      "batting_average",
-      "AVERAGE (1,000 G.)",
-      [](const CareerTotals& c) {
-        return c.batting.games >= kMinimumGames && c.batting.atBats > 0;
-      },
-      [](const CareerTotals& c) {
-        return Ratio{c.batting.hits, c.batting.atBats};
-      },
-      3,
-      false,
-      10};
+  const CareerCategory average{"batting_average",
+                               "AVERAGE (1,000 G.)",
+                               [](const CareerTotals& c) {
+                                 return c.batting.games >= kMinimumGames && c.batting.atBats > 0;
+                               },
+                               [](const CareerTotals& c) {
+                                 return Ratio{c.batting.hits, c.batting.atBats};
+                               },
+                               3,
+                               false,
+                               10};
   const CareerCategory earnedRunAverage{
       "earned_run_average",
       "E.R.A. (1,000 INN.)",
@@ -89,9 +88,8 @@ Ratio officialFigure(const ImportSources& sources, const CareerCategory& categor
 // Whether `text` is written as the category writes its figures: digits, ".367" or "2.06".
 bool hasFigureForm(const CareerCategory& category, const std::string& text) {
   const auto point = text.find('.');
-  const bool digitsOnly = std::all_of(text.begin(), text.end(), [](char c) {
-    return (c >= '0' && c <= '9') || c == '.';
-  });
+  const bool digitsOnly = std::all_of(text.begin(), text.end(),
+                                      [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
   if (!digitsOnly || text.empty())
     return false;
   if (category.decimals == 0)
@@ -156,7 +154,9 @@ void checkCareerCorrections(const ImportSources& sources,
   for (const CareerCorrection& c : sources.facts.careerCorrections) {
     const CareerCategory& category = careerCategory(c.category);
     const std::string row = c.category + " " + c.playerId + " " + c.officialFigure;
-    const char* example = category.decimals == 0 ? "4191" : category.decimals == 3 ? ".367" : "2.06";
+    const char* example = category.decimals == 0   ? "4191"
+                          : category.decimals == 3 ? ".367"
+                                                   : "2.06";
     if (!hasFigureForm(category, c.officialFigure))
       throw std::runtime_error(table + ": a figure of " + c.category + " is written like \"" +
                                example + "\", not " + c.officialFigure);

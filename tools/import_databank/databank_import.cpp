@@ -1,9 +1,9 @@
 // Running every derivation and writing its table.
 #include "import_databank/databank_import.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
-#include <algorithm>
 #include <vector>
 
 #include "import_databank/awards.h"
@@ -49,7 +49,8 @@ void importDatabank(const std::filesystem::path& databankDirectory,
   write("rookies_of_the_year.tsv", awardTable(rookiesOfTheYear(sources)));
   write("world_series_mvps.tsv", awardTable(worldSeriesMvps(sources)));
   write("era_leaders.tsv", awardTable(earnedRunAverageLeaders(sources)));
-  write("major_league_leaders.tsv", awardTable(majorLeagueLeaders(batting, homeRuns, runsBattedIn)));
+  write("major_league_leaders.tsv",
+        awardTable(majorLeagueLeaders(batting, homeRuns, runsBattedIn)));
   write("wins_leaders.tsv", leaderTable(winsLeaders(sources)));
   write("strikeout_leaders.tsv", leaderTable(strikeoutLeaders(sources)));
   write("perfect_games.tsv", perfectGamesTable(sources));

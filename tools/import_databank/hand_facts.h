@@ -44,11 +44,11 @@ inline constexpr const char* kCareerCorrectionsTable = "career_figure_correction
 inline constexpr const char* kPerfectGamesTable = "perfect_games.tsv";
 
 struct HandFacts {
-  std::map<std::string, std::string> nicknameShortForms;         // "White Sox" -> "W. Sox"
-  std::map<std::string, std::string> cityShortForms;             // "Philadelphia" -> "Phila."
-  std::map<std::string, Person> playerNames;                     // readable forms by playerID
+  std::map<std::string, std::string> nicknameShortForms;  // "White Sox" -> "W. Sox"
+  std::map<std::string, std::string> cityShortForms;      // "Philadelphia" -> "Phila."
+  std::map<std::string, Person> playerNames;              // readable forms by playerID
   std::set<std::string> commonlyUsedNames;  // of playerNames: the full name as commonly used
-  std::vector<LeaderCorrection> leaderCorrections;               // of every list
+  std::vector<LeaderCorrection> leaderCorrections;  // of every list
   std::vector<CareerCorrection> careerCorrections;
   std::map<int, int> worldSeriesTies;                            // tied games by year
   std::set<std::pair<std::string, int>> droppedHallOfFameLines;  // (playerID, year)

@@ -114,11 +114,13 @@ bool qualifiesForBattingTitle(const BattingSeason& season) {
 }
 
 std::vector<AwardEntry> homeRunLeaders(const ImportSources& sources) {
-  return leadersOf(sources, sources.batting, countingRule<BattingSeason>("H", &BattingStint::homeRuns));
+  return leadersOf(sources, sources.batting,
+                   countingRule<BattingSeason>("H", &BattingStint::homeRuns));
 }
 
 std::vector<AwardEntry> runsBattedInLeaders(const ImportSources& sources) {
-  return leadersOf(sources, sources.batting, countingRule<BattingSeason>("I", &BattingStint::runsBattedIn));
+  return leadersOf(sources, sources.batting,
+                   countingRule<BattingSeason>("I", &BattingStint::runsBattedIn));
 }
 
 std::vector<AwardEntry> winsLeaders(const ImportSources& sources) {

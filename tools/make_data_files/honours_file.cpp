@@ -65,8 +65,8 @@ std::vector<Row> awardRows(const std::filesystem::path& dataDirectory) {
     if (fresh)
       rows.push_back(p.row);
     else if (found->second != p.row.back())
-      throw std::runtime_error(kFileName + ": two players under one award record: " + key[0] +
-                               " " + key[1] + " " + key[3] + ", " + found->second + " and " +
+      throw std::runtime_error(kFileName + ": two players under one award record: " + key[0] + " " +
+                               key[1] + " " + key[3] + ", " + found->second + " and " +
                                p.row.back());
   }
   return rows;
@@ -133,8 +133,8 @@ std::vector<Row> nicknameRows(const std::filesystem::path& dataDirectory) {
   const Table series = tableOf(dataDirectory, "world_series.tsv");
   insertColumn(shown, series, "winner_team");
   insertColumn(shown, series, "loser_team");
-  for (const std::string_view table : {"wins_leaders.tsv", "strikeout_leaders.tsv",
-                                       "pennant_winners.tsv"})
+  for (const std::string_view table :
+       {"wins_leaders.tsv", "strikeout_leaders.tsv", "pennant_winners.tsv"})
     insertColumn(shown, tableOf(dataDirectory, table), "team");
   return fullForms(shown, tableOf(dataDirectory, "hand/team_nicknames.tsv"), "nickname",
                    "nickname");
