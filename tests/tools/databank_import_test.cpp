@@ -13,26 +13,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/test_session.h"
+#include "tools/tool_fixtures.h"
 
 namespace qv::tools {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(QUORVANDELLIST_FIXTURE_DIR) / "tools";
-
-std::string contentsOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// A data directory holding the fixture's hand-kept tables, ready for the import.
-struct ImportDirectory {
-  qv::testing::TempDirectory directory;
-  ImportDirectory() { std::filesystem::copy(kFixtures / "hand", directory.path() / "hand"); }
-  std::filesystem::path path() const { return directory.path(); }
-};
+const std::filesystem::path& kFixtures = kToolFixtures;
 
 TEST(DatabankImport, DerivesTheExpectedTablesFromATinyExtract) {
   ImportDirectory data;

@@ -11,35 +11,21 @@
 #include <string>
 
 #include "import_databank/databank_import.h"
-#include "support/test_session.h"
+#include "tools/tool_fixtures.h"
 
 namespace qv::tools {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(QUORVANDELLIST_FIXTURE_DIR) / "tools";
-
-std::string contentsOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
 // The tables of data/ as the import derives them from the fixture, hand-kept ones included.
-struct ImportedTables {
-  qv::testing::TempDirectory directory;
-  ImportedTables() {
-    std::filesystem::copy(kFixtures / "hand", path() / "hand");
-    importDatabank(kFixtures / "databank", path());
-  }
-  std::filesystem::path path() const { return directory.path(); }
+struct ImportedTables : ImportDirectory {
+  ImportedTables() { importDatabank(kToolFixtures / "databank", path()); }
 };
 
 TEST(HonoursFile, IsMadeFromTheTablesOfASmallExtract) {
   const ImportedTables tables;
   const auto made = tables.path() / "honours.tsv";
   writeHonoursFile(tables.path(), made);
-  EXPECT_EQ(contentsOf(made), contentsOf(kFixtures / "honours.tsv"));
+  EXPECT_EQ(contentsOf(made), contentsOf(kToolFixtures / "honours.tsv"));
 }
 
 TEST(HonoursFile, RefusesTablesItCannotMakeAFaithfulFileOf) {

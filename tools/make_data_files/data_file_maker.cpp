@@ -44,15 +44,6 @@ void checkCapacity(std::size_t entries, int capacity, std::string_view fileName)
                              " entries");
 }
 
-std::vector<std::string> readLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw std::runtime_error("cannot read " + path.string());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 void writeMasterFileAndIndex(const std::filesystem::path& dataDirectory,
                              const std::filesystem::path& outputDirectory) {
   std::vector<AwardRecord> master;

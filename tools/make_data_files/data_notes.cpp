@@ -14,21 +14,12 @@ namespace qv::tools {
 
 namespace {
 
-std::vector<std::string> linesOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw std::runtime_error("cannot read " + path.string());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
 // The body of the README's section `heading`: the lines after it up to the next heading of
 // its level or above.
 std::string sectionOf(const std::filesystem::path& readme, const std::string& heading) {
   std::string body;
   bool inside = false;
-  for (const std::string& line : linesOf(readme)) {
+  for (const std::string& line : readLines(readme)) {
     if (line == heading) {
       inside = true;
       continue;
@@ -117,7 +108,7 @@ std::string correctionsText(const std::filesystem::path& dataDirectory) {
 
 std::string dataNotes(const std::filesystem::path& dataDirectory) {
   std::string notes;
-  for (const std::string& line : linesOf(dataDirectory / "DATA.md.in")) {
+  for (const std::string& line : readLines(dataDirectory / "DATA.md.in")) {
     if (line == "@CONVENTION@")
       notes += sectionOf(dataDirectory / "README.md", "## The convention");
     else if (line == "@CORRECTIONS@")
