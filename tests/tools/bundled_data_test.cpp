@@ -447,6 +447,8 @@ TEST(BundledData, KnowsTheNewListsAndTheRecordBooksOf1960) {
       {"honours.tsv", {"perfect_game", "1917", "Shore", "shoreer01"}},
       {"honours.tsv", {"career", "hits", "1", "cobbty01", "4191"}},
       {"honours.tsv", {"career", "batting_average", "1", "cobbty01", ".367"}},
+      {"honours.tsv", {"career", "runs_batted_in", "2", "gehrilo01", "1990"}},
+      {"honours.tsv", {"career", "strikeouts", "1", "johnswa01", "3508"}},
       {"honours.tsv", {"player", "wardjo01", "Monte", "Ward"}},
       {"honours.tsv", {"nickname", "W. Sox", "White Sox"}},
       {"X013.DAT", {"1917", "Shore", "Ernie", "Boston vs. Washington", "4-0", "A"}},
