@@ -214,7 +214,7 @@ void writeHonoursFile(const std::filesystem::path& dataDirectory,
                       const std::filesystem::path& outputFile) {
   std::ofstream out(outputFile, std::ios::binary);
   out << "# " << kFileName
-      << "\thonours by player id; Baseball Databank / Lahman Baseball Database, CC BY-SA 3.0\n";
+      << " - honours by player id; Baseball Databank / Lahman Baseball Database, CC BY-SA 3.0\n";
   for (const Row& row : honoursRows(dataDirectory)) {
     for (std::size_t i = 0; i < row.size(); ++i) {
       if (row[i].find_first_of("\t\r\n") != std::string::npos)
