@@ -97,8 +97,9 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
     for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows) {
       // The table's first columns are the file's fields; any after them are for review.
       const std::size_t fields = std::min(row.size(), source.fieldWidths.size());
-      lines.push_back(encodedWithin({row.begin(), row.begin() + static_cast<std::ptrdiff_t>(fields)},
-                                    source.fieldWidths, source.fileName));
+      lines.push_back(
+          encodedWithin({row.begin(), row.begin() + static_cast<std::ptrdiff_t>(fields)},
+                        source.fieldWidths, source.fileName));
     }
     if (source.capacity > 0)
       checkCapacity(lines.size(), source.capacity, source.fileName);
