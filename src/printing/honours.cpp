@@ -7,6 +7,7 @@
 #include <array>
 
 #include "data/data_file_failure.h"
+#include "data/data_files.h"
 #include "data/file_bytes.h"
 #include "printing/blanks.h"
 #include "printing/file_naming.h"
@@ -122,12 +123,13 @@ Honours parseHonours(std::string_view bytes) {
 
 Honours readHonours(const DataDirectory& directory) {
   Honours honours;
-  readNamingFile(directory, kHonoursFileName, [&] {
-    const OwnedDescriptor file(openDataFile(locateDataFile(directory, kHonoursFileName), O_RDONLY,
-                                            kHonoursSizeBound, kHonoursFileName));
+  const std::string_view name = data_file::kHonours.opened;
+  readNamingFile(directory, name, [&] {
+    const OwnedDescriptor file(
+        openDataFile(locateDataFile(directory, name), O_RDONLY, kHonoursSizeBound, name));
     if (file.get() < 0)
-      throw DataFileFailure(kHonoursFileName, "cannot be opened");
-    honours = parseHonours(readWholeFile(file.get(), kHonoursSizeBound, kHonoursFileName));
+      throw DataFileFailure(name, "cannot be opened");
+    honours = parseHonours(readWholeFile(file.get(), kHonoursSizeBound, name));
   });
   return honours;
 }

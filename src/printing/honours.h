@@ -14,8 +14,6 @@
 
 namespace qv {
 
-inline constexpr std::string_view kHonoursFileName = "honours.tsv";
-
 // A larger file is damaged, and is never read.
 inline constexpr std::size_t kHonoursSizeBound = 256 * 1024;
 

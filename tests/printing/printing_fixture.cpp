@@ -5,7 +5,6 @@
 #include <cctype>
 
 #include "data/data_files.h"
-#include "printing/honours.h"
 #include "support/award_records.h"
 
 namespace qv::testing {
@@ -163,7 +162,7 @@ PrintingData::PrintingData() {
   }
   write(std::string(data_file::kMasterAwards.opened), master);
   write(std::string(data_file::kNameYearIndex.opened), index);
-  write(std::string(kHonoursFileName), printingHonours());
+  write(std::string(data_file::kHonours.opened), printingHonours());
   // The results and games with their leagues, as the bundled files hold them.
   write(std::string(data_file::kWorldSeriesResults.opened),
         "1903,Boston,Americans,Pittsbg,Pirates,5-3,A\r\n"
