@@ -127,6 +127,14 @@ const PrintedListEntry* findPrintedList(std::string_view name) {
   return nullptr;
 }
 
+const PrintedListEntry* printedListOf(const ItemAction& action) {
+  for (const PrintedListEntry& entry : kPrintedLists) {
+    if (shows(action, entry))
+      return &entry;
+  }
+  return nullptr;
+}
+
 std::string printedListTitle(const PrintedListEntry& entry) {
   if (!entry.title.empty())
     return std::string(entry.title);

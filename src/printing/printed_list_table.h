@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "menus/built_in_menu.h"
 #include "viewers/viewers.h"
 
 namespace qv {
@@ -36,6 +37,9 @@ struct PrintedListEntry {
 std::span<const PrintedListEntry> printedListTable();
 
 const PrintedListEntry* findPrintedList(std::string_view name);
+
+// The list that a menu item's action shows on the screen, or nullptr.
+const PrintedListEntry* printedListOf(const ItemAction& action);
 
 // As the menu shows the list, "Most Valuable Player, American League", or the table's own.
 std::string printedListTitle(const PrintedListEntry& entry);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,10 +90,9 @@ TEST(CommandLineE2e, ListsAndSearchesPrintWithoutATerminal) {
   const TempDirectory elsewhere;
   const Finished names = runPlainly("--list", "2>&1 <&-", elsewhere.path());
   EXPECT_EQ(names.status, 0);
-  EXPECT_EQ(std::count(names.output.begin(), names.output.end(), '\n'), 28);
-  EXPECT_NE(names.output.find("\nal-mvp            Most Valuable Player, American League\n"),
-            std::string::npos)
-      << names.output;
+  // As the printing's own test has them, one line a list of the table.
+  std::ifstream golden(std::string(QUORVANDELLIST_GOLDEN_DIR) + "/printing/names.txt");
+  EXPECT_EQ(names.output, std::string(std::istreambuf_iterator<char>(golden), {}));
 
   const Finished list = runPlainly("--list al-mvp", "2>&1 <&-", elsewhere.path());
   EXPECT_EQ(list.status, 0);

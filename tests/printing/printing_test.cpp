@@ -29,7 +29,6 @@ using testing::SampleData;
 // The screens' twenty lists, the results, leaders and games, and the honours file's five.
 TEST(PrintableLists, EveryListOfTheMenusHasOneName) {
   const auto lists = printedListTable();
-  ASSERT_EQ(lists.size(), 28u);
   std::set<std::string_view> names;
   std::set<std::string> titles;
   std::set<CatalogueList> awardLists;
@@ -44,6 +43,19 @@ TEST(PrintableLists, EveryListOfTheMenusHasOneName) {
     EXPECT_EQ(list.title.empty(), !comesFromHonours(list)) << list.name;
   }
   EXPECT_EQ(awardLists.size(), kCatalogueSize);
+  // Every item of the menus that shows a list prints under one name of the table.
+  std::size_t shown = 0;
+  for (const BuiltInMenuItem& item : builtInMenuItems()) {
+    const MenuAction kind = item.action.kind;
+    if (kind != MenuAction::AwardList && kind != MenuAction::WorldSeriesResults &&
+        kind != MenuAction::AllTimeLeaders && kind != MenuAction::PerfectGames)
+      continue;
+    ++shown;
+    const PrintedListEntry* list = printedListOf(item.action);
+    ASSERT_NE(list, nullptr) << item.label;
+    EXPECT_FALSE(comesFromHonours(*list)) << item.label;
+  }
+  EXPECT_EQ(shown + std::count_if(lists.begin(), lists.end(), comesFromHonours), lists.size());
 }
 
 // Every row of a list holds the award the table gives the list, under the list's columns.
