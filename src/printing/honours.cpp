@@ -11,6 +11,7 @@
 #include "data/file_bytes.h"
 #include "printing/blanks.h"
 #include "printing/file_naming.h"
+#include "screen/cp437.h"
 
 namespace qv {
 
@@ -78,6 +79,18 @@ const std::array<Section, 9> kSections{{
     {"city", 2, [](Honours& h, const Fields& f) { h.cities[std::string(f[1])] = f[2]; }},
 }};
 
+// Whether the line of valid UTF-8 holds a control character other than the tabs between
+// fields: C0, DEL, or C1 (U+0080 to U+009F, "\xC2\x80" to "\xC2\x9F").
+bool hasControlCharacter(std::string_view line) {
+  for (std::size_t at = 0; at < line.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(line[at]);
+    if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+      return true;
+    if (byte == 0xC2 && at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) < 0xA0)
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::string awardKey(char code, std::string_view year, std::string_view league,
@@ -97,6 +110,9 @@ std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
 }
 
 Honours parseHonours(std::string_view bytes) {
+  // The values reach standard output as they are: they must be text that drives nothing.
+  if (!utf8Decoded(bytes))
+    throw DataFileFailure("", "is not UTF-8");
   Honours honours;
   std::size_t lineNumber = 0;
   for (std::size_t from = 0; from < bytes.size();) {
@@ -106,10 +122,12 @@ Honours parseHonours(std::string_view bytes) {
     ++lineNumber;
     if (line.empty() || line.starts_with('#'))
       continue;
+    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    if (hasControlCharacter(line))
+      throw DataFileFailure("", where + "a control character");
     const Fields fields = fieldsOf(line);
     const auto section = std::find_if(kSections.begin(), kSections.end(),
                                       [&fields](const Section& s) { return s.name == fields[0]; });
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
     if (section == kSections.end())
       throw DataFileFailure("", where + "no section is called '" + std::string(fields[0]) + "'");
     if (fields.size() != section->fields + 1)

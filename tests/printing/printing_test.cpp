@@ -124,6 +124,14 @@ TEST(PrintedLists, ADataFaultNamesTheFileAndChangesNone) {
       {"honours.tsv", "# honours.tsv\nplayer\tx01\tA\tB\nteam\tx\n", "pennant-winners",
        "line 3: no section is called 'team'"},
       {"honours.tsv", "player\tx01\tA\n", nullptr, "line 1: a player row has 3 fields, not 2"},
+      {"honours.tsv", "# honours.tsv\nplayer\tx01\tA\x1b]0;\x07\tB\n", "al-wins",
+       "line 2: a control character"},
+      {"honours.tsv", "player\tx01\tA\tB\r\n", "al-wins", "line 1: a control character"},
+      {"honours.tsv",
+       "player\tx01\t\xc2\x9b"
+       "2J\tB\n",
+       "al-wins", "line 1: a control character"},
+      {"honours.tsv", "player\tx01\tM\xfcller\tB\n", "al-wins", "is not UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
