@@ -79,17 +79,32 @@ const std::array<Section, 9> kSections{{
     {"city", 2, [](Honours& h, const Fields& f) { h.cities[std::string(f[1])] = f[2]; }},
 }};
 
-// Whether the line of valid UTF-8 holds a control character other than the tabs between
-// fields: C0, DEL, or C1 (U+0080 to U+009F, "\xC2\x80" to "\xC2\x9F").
-bool hasControlCharacter(std::string_view line) {
-  for (std::size_t at = 0; at < line.size(); ++at) {
+// What is wrong with the text of a line, or nothing: its values reach standard output as
+// they are, so they must be UTF-8 that drives nothing, with no control character but the
+// tabs between fields (C0, DEL, or C1: U+0080 to U+009F).
+std::string_view faultOfText(std::string_view line) {
+  for (std::size_t at = 0; at < line.size();) {
     const auto byte = static_cast<unsigned char>(line[at]);
-    if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
-      return true;
-    if (byte == 0xC2 && at + 1 < line.size() && static_cast<unsigned char>(line[at + 1]) < 0xA0)
-      return true;
+    if (byte < 0x80) {  // most of the file: checked without decoding
+      if ((byte < 0x20 && byte != '\t') || byte == 0x7F)
+        return "a control character";
+      ++at;
+      continue;
+    }
+    const std::size_t length = utf8SequenceLength(byte);
+    if (length == 0 || at + length > line.size())
+      return "not UTF-8";
+    for (std::size_t i = 1; i < length; ++i) {
+      if (!isUtf8Continuation(static_cast<unsigned char>(line[at + i])))
+        return "not UTF-8";
+    }
+    const char32_t c = utf8CodePoint(line.substr(at, length));
+    if (c < 0xA0 || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF || (length == 3 && c < 0x800) ||
+        (length == 4 && c < 0x10000))
+      return c < 0xA0 && c >= 0x80 ? "a control character" : "not UTF-8";
+    at += length;
   }
-  return false;
+  return {};
 }
 }  // namespace
 
@@ -110,9 +125,6 @@ std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
 }
 
 Honours parseHonours(std::string_view bytes) {
-  // The values reach standard output as they are: they must be text that drives nothing.
-  if (!utf8Decoded(bytes))
-    throw DataFileFailure("", "is not UTF-8");
   Honours honours;
   std::size_t lineNumber = 0;
   for (std::size_t from = 0; from < bytes.size();) {
@@ -123,8 +135,8 @@ Honours parseHonours(std::string_view bytes) {
     if (line.empty() || line.starts_with('#'))
       continue;
     const std::string where = "line " + std::to_string(lineNumber) + ": ";
-    if (hasControlCharacter(line))
-      throw DataFileFailure("", where + "a control character");
+    if (const std::string_view fault = faultOfText(line); !fault.empty())
+      throw DataFileFailure("", where + std::string(fault));
     const Fields fields = fieldsOf(line);
     const auto section = std::find_if(kSections.begin(), kSections.end(),
                                       [&fields](const Section& s) { return s.name == fields[0]; });

@@ -131,7 +131,8 @@ TEST(PrintedLists, ADataFaultNamesTheFileAndChangesNone) {
        "player\tx01\t\xc2\x9b"
        "2J\tB\n",
        "al-wins", "line 1: a control character"},
-      {"honours.tsv", "player\tx01\tM\xfcller\tB\n", "al-wins", "is not UTF-8"},
+      {"honours.tsv", "player\tx01\tM\xfcller\tB\n", "al-wins", "line 1: not UTF-8"},
+      {"honours.tsv", "player\tx01\t\xed\xa0\x80\tB\n", "al-wins", "line 1: not UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
