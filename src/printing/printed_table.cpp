@@ -131,45 +131,55 @@ std::string csvLine(const std::vector<std::string_view>& values) {
   return line + "\r\n";
 }
 
-std::string jsonString(std::string_view value) {
-  std::string text = "\"";
-  for (const char c : value) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      text += '\\';
-      text += c;
-    } else if (byte < 0x20) {
-      char escaped[8];
+// Appends `value` as a JSON string: runs that need no escape go in whole.
+void appendJsonString(std::string& out, std::string_view value) {
+  out += '"';
+  std::size_t run = 0;
+  for (std::size_t at = 0; at < value.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(value[at]);
+    if (byte >= 0x20 && byte != '"' && byte != '\\')
+      continue;
+    out.append(value.substr(run, at - run));
+    char escaped[8];
+    if (byte < 0x20)
       std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-      text += escaped;
-    } else {
-      text += c;
-    }
+    else
+      std::snprintf(escaped, sizeof escaped, "\\%c", byte);
+    out += escaped;
+    run = at + 1;
   }
-  return text + "\"";
-}
-
-std::string jsonValue(std::string_view column, std::string_view value) {
-  if (value.empty())
-    return "null";
-  if (isFigureColumn(column)) {
-    if (std::string number = jsonNumber(value); !number.empty())
-      return number;
-  }
-  return jsonString(value);
+  out.append(value.substr(run));
+  out += '"';
 }
 
 std::string formatJson(const PrintedTable& table) {
+  // Each column's key and kind once, not once a value.
+  std::vector<std::string> keys;
+  std::vector<bool> figures;
+  for (std::size_t c = 0; c < table.columns.size(); ++c) {
+    std::string key = c > 0 ? "," : "";
+    appendJsonString(key, table.columns[c]);
+    keys.push_back(key + ":");
+    figures.push_back(isFigureColumn(table.columns[c]));
+  }
   std::string text = "[";
+  text.reserve(table.rows.size() * 160);
   for (std::size_t r = 0; r < table.rows.size(); ++r) {
     text += r == 0 ? "\n{" : ",\n{";
     const std::vector<std::string>& values = table.rows[r].values;
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
       const std::string_view value = c < values.size() ? std::string_view(values[c]) : "";
-      text += (c > 0 ? "," : "") + jsonString(table.columns[c]) + ":" +
-              jsonValue(table.columns[c], value);
+      text += keys[c];
+      if (value.empty()) {
+        text += "null";
+      } else if (const std::string number = figures[c] ? jsonNumber(value) : std::string();
+                 !number.empty()) {
+        text += number;
+      } else {
+        appendJsonString(text, value);
+      }
     }
-    text += "}";
+    text += '}';
   }
   return text + (table.rows.empty() ? "]\n" : "\n]\n");
 }
