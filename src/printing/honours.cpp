@@ -52,12 +52,13 @@ struct Section {
 const std::array<Section, 9> kSections{{
     {"player", 3,
      [](Honours& h, const Fields& f) {
-       h.players[std::string(f[1])] = {std::string(f[2]), std::string(f[3])};
+       h.players.insert_or_assign(std::string(f[1]),
+                                  HonoursPlayer{std::string(f[2]), std::string(f[3])});
      }},
     {"award", 6,
      [](Honours& h, const Fields& f) {
-       h.awardPlayers[awardKey(f[1].empty() ? ' ' : f[1][0], f[2], f[3], f[4], f[5])] =
-           std::string(f[6]);
+       h.awardPlayers.insert_or_assign(
+           awardKey(f[1].empty() ? ' ' : f[1][0], f[2], f[3], f[4], f[5]), std::string(f[6]));
      }},
     {"wins", 7, [](Honours& h, const Fields& f) { h.wins.push_back(leaderOf(f)); }},
     {"strikeouts", 7, [](Honours& h, const Fields& f) { h.strikeouts.push_back(leaderOf(f)); }},
@@ -126,6 +127,9 @@ std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
 
 Honours parseHonours(std::string_view bytes) {
   Honours honours;
+  // Room for the bundled file's rows at once, rather than rehashing as they come.
+  honours.players.reserve(4096);
+  honours.awardPlayers.reserve(4096);
   std::size_t lineNumber = 0;
   for (std::size_t from = 0; from < bytes.size();) {
     const std::size_t end = std::min(bytes.find('\n', from), bytes.size());

@@ -4,6 +4,7 @@
 // printing reads it; the screens never need it.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -50,9 +51,19 @@ struct HonoursCareer {
 
 using NameMap = std::map<std::string, std::string, std::less<>>;
 
+// A hash that looks up std::string keys by std::string_view, with no string made.
+struct TextHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view text) const {
+    return std::hash<std::string_view>{}(text);
+  }
+};
+template <typename Value>
+using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+
 struct Honours {
-  std::map<std::string, HonoursPlayer, std::less<>> players;  // by player id
-  NameMap awardPlayers;                                       // the player id by awardKey()
+  TextMap<HonoursPlayer> players;     // by player id
+  TextMap<std::string> awardPlayers;  // the player id by awardKey()
   std::vector<HonoursLeader> wins;
   std::vector<HonoursLeader> strikeouts;
   std::vector<HonoursPennant> pennants;
