@@ -6,8 +6,11 @@
 namespace qv {
 
 bool needsHonours(const PrintJob& job) {
-  return job.format != OutputFormat::Text || job.list == nullptr || !job.filters.team.empty() ||
-         job.count || comesFromHonours(*job.list);
+  if (job.list == nullptr || job.format != OutputFormat::Text || !job.filters.team.empty())
+    return true;
+  // The leaders' rows, which a count counts, are the honours file's; their text is not.
+  return comesFromHonours(*job.list) ||
+         (job.count && job.list->source == ListSource::AllTimeLeaders);
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {

@@ -28,8 +28,9 @@ struct PrintedJob {
   std::size_t rows = 0;
 };
 
-// Whether the job reads the honours file: every machine format, the search, a club, a
-// count, and the lists that only it holds. A list printed as text needs only its own file.
+// Whether the job reads the honours file: every machine format, the search, a club, the
+// leaders counted, and the lists that only it holds. A list of the screens printed as text,
+// or counted, needs only its own file.
 bool needsHonours(const PrintJob& job);
 
 // The output of the job. A data fault is a DataFileFailure naming the file.

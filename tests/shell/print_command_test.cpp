@@ -198,11 +198,12 @@ TEST(PrintCommand, OnlyWhatNeedsTheHonoursFileReadsIt) {
   data.remove("honours.tsv");
   EXPECT_EQ(run(data, {"--list", "al-mvp"}).exitStatus, 0);
   EXPECT_EQ(run(data, {"--list", "al-mvp", "--year", "1950"}).exitStatus, 0);
+  EXPECT_EQ(run(data, {"--list", "al-mvp", "--count"}).output, "2\n");
   const std::string named = (data.path() / "honours.tsv").string() + ": cannot be opened";
   for (const std::vector<std::string_view>& arguments :
        std::vector<std::vector<std::string_view>>{{"--list", "al-mvp", "--format", "csv"},
                                                   {"--list", "al-wins"},
-                                                  {"--list", "al-mvp", "--count"},
+                                                  {"--list", "leaders", "--count"},
                                                   {"--search", "ruth"},
                                                   {"--all"}}) {
     SCOPED_TRACE(joined(arguments));
