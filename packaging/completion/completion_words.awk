@@ -1,7 +1,7 @@
 # The words that may stand at the cursor on a quorvandellist command line, found in what the
-# program itself prints, so that the completion of every shell follows the options
-# and lists of the program without being told. Written into the bash, zsh and fish completions alike, inside
-# single quotes: so it holds no single quote and no backslash.
+# program itself prints, so that the completion of every shell follows the options and lists
+# of the program without being told. Written into the bash, zsh and fish completions alike,
+# inside single quotes: so it holds no single quote and no backslash.
 #
 # Input: the output of "quorvandellist --help", a line %%, the output of "quorvandellist --list".
 # ENVIRON: QV_PREVIOUS, the word before the cursor; QV_CURRENT, the word being completed.
