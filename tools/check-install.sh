@@ -78,8 +78,9 @@ check_installation() {
   local prefix=$1
   desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
     fail "desktop-file-validate refuses the desktop entry"
-  appstreamcli validate --no-net "$prefix/share/metainfo/$app_id.metainfo.xml" >"$work/as.log" 2>&1 ||
-    { cat "$work/as.log"; fail "appstreamcli validate refuses the metainfo"; }
+  local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "appstreamcli validate refuses the metainfo"; }
   echo "ok   the desktop entry and the metainfo validate"
   e2e_run "$prefix/bin/quorvandellist" \
     'DataLookupE2e.TheProgramUnderTestStartsOnItsDataFromAnEmptyDirectory' \
@@ -98,7 +99,8 @@ check_installation "$work/prefix"
 echo "-- the Debian package, unpacked with dpkg -x"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): Depends: $depends"
-grep -Eq '(^|, )libncursesw6( |,|$)' <<<"$depends" || fail "the package does not depend on libncursesw6"
+grep -Eq '(^|, )libncursesw6( |,|$)' <<<"$depends" ||
+  fail "the package does not depend on libncursesw6"
 dpkg -x "$deb" "$work/root"
 diff <(expected_package) <(files_below "$work/root/usr") || fail "the package holds other files"
 version=$("$work/root/usr/bin/quorvandellist" --version)

@@ -39,7 +39,8 @@ build_package() {
   shift 3
   copy_tree "$dir/quorvandellist"
   (cd "$dir/quorvandellist" && umask "$mask" && env "$@" dpkg-buildpackage -us -uc -b) \
-    >"$log" 2>&1 || { tail -n 60 "$log" >&2; fail "dpkg-buildpackage failed (the whole output: $log)"; }
+    >"$log" 2>&1 ||
+    { tail -n 60 "$log" >&2; fail "dpkg-buildpackage failed (the whole output: $log)"; }
 }
 
 start=$SECONDS
@@ -68,7 +69,7 @@ for deb in "$work"/first/*.deb; do
   again="$work/second/in/a/deeper/directory/$(basename "$deb")"
   [ -f "$again" ] || fail "the second build made no $(basename "$deb")"
   if ! cmp "$deb" "$again"; then
-    command -v diffoscope >/dev/null && diffoscope "$deb" "$again" || true
+    if command -v diffoscope >/dev/null; then diffoscope "$deb" "$again" || true; fi
     fail "$(basename "$deb") differs between the two builds"
   fi
   echo "ok   $(basename "$deb") is identical in both builds ($(sha256sum <"$deb" | cut -c1-16)...)"

@@ -19,7 +19,8 @@ help='Usage: quorvandellist [--data-dir DIR] --list [NAME] [--format text|tsv|cs
 lists='al-mvp            Most Valuable Player, American League
 nl-mvp            Most Valuable Player, National League
 al-wins           Most Wins, American League'
-all_options='--data-dir --list --format --search --exact --year --years --help --version --league --team --count'
+all_options='--data-dir --list --format --search --exact --year --years --help --version'
+all_options="$all_options --league --team --count"
 failures=0
 
 # check PREVIOUS CURRENT EXPECTED: what is offered after PREVIOUS, CURRENT being typed.

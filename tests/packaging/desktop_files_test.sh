@@ -3,14 +3,15 @@
 # validate --no-net; skipped (status 77) where neither tool is installed.
 # Usage: desktop_files_test.sh DESKTOP_ENTRY METAINFO
 set -eu
-if ! command -v desktop-file-validate >/dev/null 2>&1 && ! command -v appstreamcli >/dev/null 2>&1; then
+have() { command -v "$1" >/dev/null 2>&1; }
+if ! have desktop-file-validate && ! have appstreamcli; then
   echo "neither desktop-file-validate nor appstreamcli is installed: skipped"
   exit 77
 fi
-if command -v desktop-file-validate >/dev/null 2>&1; then
+if have desktop-file-validate; then
   desktop-file-validate "$1"
   echo "ok   desktop-file-validate $1"
 fi
-if command -v appstreamcli >/dev/null 2>&1; then
+if have appstreamcli; then
   appstreamcli validate --no-net "$2"
 fi
