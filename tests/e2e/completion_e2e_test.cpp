@@ -31,6 +31,7 @@ fs::path programUnderTest() {
 // Where each shell finds the program's completion: under an installation's share/, or in
 // the build tree's completion/.
 struct CompletionFiles {
+  fs::path installedShare;  // empty in the build tree
   fs::path bash;
   fs::path zshDirectory;
   fs::path fish;
@@ -40,9 +41,12 @@ CompletionFiles completionFiles(const fs::path& program) {
   const fs::path bin = program.parent_path();
   const fs::path share = bin.parent_path() / "share";
   if (fs::exists(share / "bash-completion/completions/quorvandellist"))
-    return {share / "bash-completion/completions/quorvandellist", share / "zsh/vendor-completions",
+    return {share, share / "bash-completion/completions/quorvandellist",
+            share / "zsh/vendor-completions",
             share / "fish/vendor_completions.d/quorvandellist.fish"};
-  return {bin / "completion/bash/quorvandellist", bin / "completion/zsh",
+  return {{},
+          bin / "completion/bash/quorvandellist",
+          bin / "completion/zsh",
           bin / "completion/fish/quorvandellist.fish"};
 }
 
@@ -147,7 +151,7 @@ class ShellWithCompletion {
     return startingWith(listedWords(run_, kPrompt), prefix);
   }
 
- protected:
+ private:
   TempDirectory home_;
   ProgramRun run_;
 };
@@ -159,17 +163,26 @@ fs::path writtenFile(const TempDirectory& directory, const std::string& name,
   return directory.path() / name;
 }
 
-// bash -i with bash-completion and the program's completion loaded.
+// The lines of a bash init file that load the program's completion: an installation's by
+// bash-completion itself, from the share/ it searches (XDG_DATA_DIRS) when the command is
+// first completed, as on an installed system; the build tree's by sourcing it.
+std::string bashCompletionLoading(const CompletionFiles& files) {
+  const std::string library = "source " + std::string(kBashCompletionLibrary) + "\n";
+  if (!files.installedShare.empty())
+    return "export XDG_DATA_DIRS='" + files.installedShare.string() + "'\n" + library;
+  return library + "source '" + files.bash.string() + "'\n";
+}
+
+// bash -i with bash-completion, on whose completion of the program the tests rely.
 class BashSession {
  public:
-  BashSession(const fs::path& program, const fs::path& completion)
+  BashSession(const fs::path& program, const CompletionFiles& files)
       : shell_("/bin/bash",
                {"--noprofile", "--rcfile",
                 writtenFile(init_, "bashrc",
                             "PS1='" + std::string(ShellWithCompletion::kPrompt) + "'\n" + "PATH='" +
-                                program.parent_path().string() + "':$PATH\n" + "source " +
-                                std::string(kBashCompletionLibrary) + "\n" + "source '" +
-                                completion.string() + "'\n"),
+                                program.parent_path().string() + "':$PATH\n" +
+                                bashCompletionLoading(files)),
                 "-i"},
                {}) {}
 
@@ -201,7 +214,7 @@ TEST_F(CompletionE2e, BashListsTheAmericanLeagueListsAfterListAndTwoTabs) {
   const std::set<std::string> american = listNames(program_, "al-");
   ASSERT_TRUE(american.contains("al-mvp") && american.contains("al-era"))
       << "--list printed no AL lists";
-  BashSession bash(program_, files_.bash);
+  BashSession bash(program_, files_);
   ShellWithCompletion& shell = bash.shell();
   ASSERT_TRUE(shell.waitForPrompt()) << shell.run().screenText();
   ASSERT_TRUE(shell.listCompletions("quorvandellist --list al-", "\t\t"))
@@ -212,7 +225,7 @@ TEST_F(CompletionE2e, BashListsTheAmericanLeagueListsAfterListAndTwoTabs) {
 
 TEST_F(CompletionE2e, BashCompletesAnOptionThenOffersTheValuesOfFormat) {
   requireBash();
-  BashSession bash(program_, files_.bash);
+  BashSession bash(program_, files_);
   ShellWithCompletion& shell = bash.shell();
   ASSERT_TRUE(shell.waitForPrompt()) << shell.run().screenText();
   shell.run().type("quorvandellist --form\t");
@@ -227,7 +240,7 @@ TEST_F(CompletionE2e, BashCompletesAnOptionThenOffersTheValuesOfFormat) {
 
 TEST_F(CompletionE2e, BashOffersTheOptionsOfHelpAndOnlyDirectoriesAfterDataDir) {
   requireBash();
-  BashSession bash(program_, files_.bash);
+  BashSession bash(program_, files_);
   ShellWithCompletion& shell = bash.shell();
   fs::create_directory(shell.directory().path() / "tables");
   fs::create_directory(shell.directory().path() / "teams");
