@@ -43,6 +43,14 @@ build_package() {
     { tail -n 60 "$log" >&2; fail "dpkg-buildpackage failed (the whole output: $log)"; }
 }
 
+# What the program needs to build (tools/packages/run.txt) is what the source package asks
+# for; build-essential every Debian build has.
+build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' "$repo/debian/control")
+for package in $(sed 's/#.*//' "$repo/tools/packages/run.txt"); do
+  [ "$package" = build-essential ] || grep -Eq "[ :]$package( |,|$)" <<<"$build_depends" ||
+    fail "debian/control does not build-depend on $package of tools/packages/run.txt"
+done
+
 start=$SECONDS
 echo "-- dpkg-buildpackage, with the unit tests"
 build_package "$work/first" "$out/first-build.log" 022 DEB_BUILD_OPTIONS="parallel=$jobs"
