@@ -15,10 +15,11 @@ export function screenScale(deviceWidth, deviceHeight) {
   return whole >= 1 && whole >= WHOLE_SCALE_SHARE * fits ? whole : fits;
 }
 
-// The screen's size in CSS pixels for a space of `width` x `height` CSS pixels at
-// `ratio` device pixels each: whole device pixels, never more than the space.
-export function fittedSize(width, height, ratio) {
-  const scale = screenScale(width * ratio, height * ratio);
+// The screen's size in CSS pixels for a space of `deviceWidth` x `deviceHeight` device
+// pixels at `ratio` device pixels to a CSS pixel: whole device pixels, never more than the
+// space.
+export function fittedSize(deviceWidth, deviceHeight, ratio) {
+  const scale = screenScale(deviceWidth, deviceHeight);
   return {
     scale,
     width: Math.floor(SCREEN_WIDTH * scale + 1e-9) / ratio,
@@ -27,20 +28,26 @@ export function fittedSize(width, height, ratio) {
 }
 
 // Keeps `box` at the fitted size within `space`, following the window's size, the browser's
-// zoom and the device pixel ratio as they change.
+// zoom and the device pixel ratio as they change: the space is watched in device pixels
+// where the browser can (a zoom or a move to another display changes those alone), and the
+// ratio's media query where it cannot.
 export function keepFitted(space, box) {
   let resolution = null;
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    const { width, height } = fittedSize(space.clientWidth, space.clientHeight, ratio);
+    const { scale, width, height } = fittedSize(space.clientWidth * ratio, space.clientHeight * ratio, ratio);
     box.style.width = `${width}px`;
     box.style.height = `${height}px`;
-    box.dataset.scale = String(screenScale(space.clientWidth * ratio, space.clientHeight * ratio));
-    // A zoom or a move to another display changes the ratio without always resizing.
+    box.dataset.scale = String(scale);
     resolution?.removeEventListener('change', fit);
     resolution = window.matchMedia(`(resolution: ${ratio}dppx)`);
     resolution.addEventListener('change', fit);
   };
-  new ResizeObserver(fit).observe(space);
+  const observer = new ResizeObserver(fit);
+  try {
+    observer.observe(space, { box: 'device-pixel-content-box' });
+  } catch {
+    observer.observe(space);
+  }
   fit();
 }

@@ -83,6 +83,12 @@ function setUpMute(speaker) {
   });
 }
 
+// A press on one of the page's buttons leaves the focus where it is, so that the keys go on
+// reaching the program and a touch keyboard stays open.
+function leaveFocus(button) {
+  for (const type of ['pointerdown', 'mousedown']) button.addEventListener(type, (event) => event.preventDefault());
+}
+
 // Keys from the keyboard, from an input method, pasted, and from the on-screen keys.
 function setUpKeys({ keys, speaker, input, codes, atPagePrompt }) {
   const typeText = (text) => {
@@ -127,15 +133,14 @@ function setUpKeys({ keys, speaker, input, codes, atPagePrompt }) {
   });
 
   for (const button of document.querySelectorAll('#touch-keys button')) {
-    // The keys leave the focus where it is, so that a touch keyboard stays open.
-    button.addEventListener('pointerdown', (event) => event.preventDefault());
+    leaveFocus(button);
     button.addEventListener('click', () => {
       if (!isRunning()) return;
       speaker.wake();
       keys.push(programKey({ key: button.dataset.key }, codes()));
     });
   }
-  document.getElementById('mute').addEventListener('pointerdown', (event) => event.preventDefault());
+  leaveFocus(document.getElementById('mute'));
 }
 
 async function start() {
@@ -185,6 +190,7 @@ async function start() {
     redraws: () => screen.redraws,
     sounds: () => [...speaker.played],
     owedSeconds: () => speaker.owedSeconds(),
+    soundState: () => speaker.state(),
   };
 
   async function run() {

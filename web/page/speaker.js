@@ -46,6 +46,11 @@ export class Speaker {
     if (muted) this.#silence();
   }
 
+  // The sound output's state: "none" before the first key, then as Web Audio tells it.
+  state() {
+    return this.#context?.state ?? 'none';
+  }
+
   // Seconds from now until the last sound scheduled has ended: 0 when silent.
   owedSeconds() {
     if (!this.#context || !this.#sounding) return 0;
