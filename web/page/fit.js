@@ -35,9 +35,13 @@ export function keepFitted(space, box) {
   let resolution = null;
   const fit = () => {
     const ratio = window.devicePixelRatio || 1;
-    const { scale, width, height } = fittedSize(space.clientWidth * ratio, space.clientHeight * ratio, ratio);
+    const [deviceWidth, deviceHeight] = [space.clientWidth * ratio, space.clientHeight * ratio];
+    const { scale, width, height } = fittedSize(deviceWidth, deviceHeight, ratio);
     box.style.width = `${width}px`;
     box.style.height = `${height}px`;
+    // Centred on whole device pixels, so that each of the screen's pixels starts on one.
+    box.style.left = `${Math.floor((deviceWidth - width * ratio) / 2) / ratio}px`;
+    box.style.top = `${Math.floor((deviceHeight - height * ratio) / 2) / ratio}px`;
     box.dataset.scale = String(scale);
     resolution?.removeEventListener('change', fit);
     resolution = window.matchMedia(`(resolution: ${ratio}dppx)`);

@@ -46,6 +46,21 @@ async function moduleFactory() {
   }
 }
 
+// The module, compiled while its code arrives; a failure to compile it is told, not left
+// hanging.
+function createModule(createQuorvandellist, page, moduleCode) {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, done) => {
+      WebAssembly.instantiateStreaming(moduleCode, imports).then(
+        ({ instance, module }) => done(instance, module),
+        (error) => reject(new Error(`${MODULE_CODE} could not be compiled (${error.message})`)),
+      );
+      return {}; // the exports come through done
+    };
+    createQuorvandellist({ page, instantiateWasm }).then(resolve, reject);
+  });
+}
+
 function setState(state) {
   document.body.dataset.state = state;
 }
@@ -147,8 +162,8 @@ async function start() {
   const ended = document.getElementById('ended');
   const again = document.getElementById('start-again');
   const input = document.getElementById('screen-input');
-  const [createQuorvandellist, wasmBinary, glyphBits, dataFiles] = await Promise.all([
-    moduleFactory(), fetchBytes(MODULE_CODE), fetchBytes('cp437-8x16.bin'), fetchDataFiles(),
+  const [createQuorvandellist, moduleCode, glyphBits, dataFiles] = await Promise.all([
+    moduleFactory(), fetchOk(MODULE_CODE), fetchBytes('cp437-8x16.bin'), fetchDataFiles(),
   ]);
 
   const touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
@@ -175,7 +190,7 @@ async function start() {
     takeKey: () => keys.take(),
     tone: (frequency, seconds) => speaker.tone(frequency, seconds),
   };
-  const module = await createQuorvandellist({ page, wasmBinary });
+  const module = await createModule(createQuorvandellist, page, moduleCode);
   module.FS.mkdir(DATA_FOLDER);
   for (const [name, bytes] of dataFiles) module.FS.writeFile(`${DATA_FOLDER}/${name}`, bytes);
   setUpKeys({
