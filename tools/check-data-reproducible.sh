@@ -24,8 +24,9 @@ mkdir -p "$scratch/data"
 cp -R "$repo/data/hand" "$scratch/data/hand"
 "$build/tools/import_databank" "$databank" "$scratch/data"
 
-# Everything but the hand-written README and hand-kept tables is the import's output.
-if diff -r -u --exclude=README.md --exclude=hand "$repo/data" "$scratch/data"; then
+# Everything but the hand-written README, the notes template and the hand-kept tables is the
+# import's output.
+if diff -r -u --exclude=README.md --exclude=DATA.md.in --exclude=hand "$repo/data" "$scratch/data"; then
   echo "data/ is reproduced exactly from $1"
 else
   echo "data/ differs from what the import derives from $1 (see the diff above)" >&2

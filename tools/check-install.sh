@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks what users get: `cmake --install` into a temporary prefix and the Debian package of
 # `cpack -G DEB` unpacked into a temporary root (dpkg -x). Each must hold the program, the
-# sixteen data files, the manual page and the documents, and each installed program must
+# sixteen data files and the honours file, the manual page and the documents, and each installed program must
 # reach the Main menu in the pseudo-terminal, started with no flag from an empty directory.
 # The package must depend on the run-time ncurses library.
 # Usage: tools/check-install.sh BUILD_DIR (a build with the end-to-end tests)
@@ -42,8 +42,8 @@ run_from_empty_directory() {
   echo "ok   $1 reaches the Main menu from an empty directory"
 }
 
-[ "$(expected_files | grep -c '^share/quorvandellist/')" -eq 16 ] ||
-  fail "$build/data does not hold the sixteen data files"
+[ "$(expected_files | grep -c '^share/quorvandellist/')" -eq 17 ] ||
+  fail "$build/data does not hold the sixteen data files and the honours file"
 
 echo "-- cmake --install"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null

@@ -7,6 +7,9 @@ file(GLOB page_files ${PAGE}/*)
 file(COPY ${page_files} ${MODULE}/quorvandellist.js ${MODULE}/quorvandellist.wasm ${GLYPHS}
      DESTINATION ${SITE})
 file(GLOB data_files RELATIVE ${DATA} ${DATA}/*)
+# The page runs the full-screen program, which reads the sixteen; the honours file beside
+# them is the printing commands' alone.
+list(FILTER data_files EXCLUDE REGEX "^honours\\.tsv$")
 list(SORT data_files)
 list(LENGTH data_files count)
 if(NOT count EQUAL 16)

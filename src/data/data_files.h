@@ -35,9 +35,11 @@ inline constexpr DataFileName kPerfectGames{"X013.dat", "X013.DAT"};
 inline constexpr DataFileName kEraLeaders{"X014.DAT", "X014.DAT"};
 inline constexpr DataFileName kMajorLeagueLeaders{"X015.DAT", "X015.DAT"};
 inline constexpr DataFileName kNameYearIndex{"ball.IDX", "BAll.IDX"};
+inline constexpr DataFileName kHonours{"honours.tsv", "honours.tsv"};
 }  // namespace data_file
 
-// All sixteen, in the order of the failure screen's list.
+// All sixteen, in the order of the failure screen's list. The honours file beside them, read by
+// the printing commands alone, is not one of them.
 inline constexpr std::array<DataFileName, 16> kDataFiles = {
     data_file::kHomeRunLeaders,     data_file::kCyYoungAward,
     data_file::kBattingChampions,   data_file::kMostValuablePlayers,

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -336,12 +337,12 @@ TEST(BundledData, KnowsTheWorldSeriesAndThePerfectGames) {
                                                         "Yankees", "4-3", "N"}));
 
   const auto games = groupsOf("X013.DAT", 6);
-  ASSERT_EQ(games.size(), 7u);
+  ASSERT_EQ(games.size(), 8u);
   EXPECT_EQ(games.front()[0], "1880");
   EXPECT_EQ(games[2], (std::vector<std::string>{"1904", "Young", "Cy", "Boston vs. Philadelphia",
                                                 "3-0", "A"}));
-  EXPECT_EQ(games[5][1], "Larsen (a)");
-  EXPECT_EQ(games[6][1], "Haddix (b)");
+  EXPECT_EQ(games[6][1], "Larsen (a)");
+  EXPECT_EQ(games[7][1], "Haddix (b)");
 
   const auto lines = groupsOf("X008.DAT", 1);
   EXPECT_NE(lines[2][0].find("Ty Cobb"), std::string::npos);
@@ -369,7 +370,118 @@ TEST(BundledData, MakingTheFilesAgainGivesTheSameBytes) {
     EXPECT_EQ(first, second) << made.path().filename();
     ++files;
   }
-  EXPECT_EQ(files, 16);
+  EXPECT_EQ(files, static_cast<int>(kDataFiles.size()) + 1);  // and the honours file
+}
+
+// --- The honours file ---------------------------------------------------------------------
+
+using Rows = std::vector<std::vector<std::string>>;
+
+// The rows of the honours file, its comment lines left out, each split at its tabs.
+Rows honoursRows() {
+  std::ifstream in(kBundled.path / std::string(data_file::kHonours.listed), std::ios::binary);
+  Rows rows;
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("#"))
+      continue;
+    rows.emplace_back();
+    std::istringstream fields(line + "\t");
+    for (std::string field; std::getline(fields, field, '\t');) rows.back().push_back(field);
+  }
+  return rows;
+}
+
+TEST(BundledData, TheHonoursFileHoldsKnownSectionsInOrderAndEveryPlayerItNames) {
+  const auto size =
+      std::filesystem::file_size(kBundled.path / std::string(data_file::kHonours.listed));
+  EXPECT_LT(size, 64u * 1024u);
+  // Each section with its fields after the name, and where it names a player.
+  struct Section {
+    std::string name;
+    std::size_t fields;
+    std::size_t playerField;  // 0: none
+  };
+  const Section sections[] = {{"player", 3, 0},     {"award", 6, 6},    {"wins", 7, 6},
+                              {"strikeouts", 7, 6}, {"pennant", 5, 0},  {"perfect_game", 3, 3},
+                              {"career", 4, 3},     {"nickname", 2, 0}, {"city", 2, 0}};
+  const Rows rows = honoursRows();
+  ASSERT_FALSE(rows.empty());
+  std::size_t section = 0;
+  std::set<std::string> players, named;
+  std::set<std::vector<std::string>> awardKeys;
+  for (const auto& row : rows) {
+    while (section < std::size(sections) && sections[section].name != row[0]) ++section;
+    ASSERT_LT(section, std::size(sections))
+        << "a row of an unknown section or out of order: " << row[0];
+    ASSERT_EQ(row.size(), sections[section].fields + 1) << row[0] << " " << row[1];
+    if (row[0] == "player")
+      players.insert(row[1]);
+    if (sections[section].playerField)
+      named.insert(row[sections[section].playerField]);
+    if (row[0] == "award") {
+      EXPECT_TRUE(awardKeys.insert({row.begin() + 1, row.end() - 1}).second)
+          << "an award record twice: " << row[2] << " " << row[4];
+    }
+  }
+  EXPECT_EQ(players, named);
+}
+
+// Known answers of the record books of 1960, in the honours file and in the screens' files.
+TEST(BundledData, KnowsTheNewListsAndTheRecordBooksOf1960) {
+  struct KnownAnswer {
+    std::string_view file;
+    std::vector<std::string> fields;  // a row's first fields; of the leaders text, a part
+  };
+  const KnownAnswer answers[] = {
+      {"honours.tsv", {"wins", "1945", "A", "Newhouser", "Hal", "Tigers", "newhoha01", "25"}},
+      {"honours.tsv", {"wins", "1913", "A", "Johnson", "Walter", "Senators", "johnswa01", "36"}},
+      {"honours.tsv", {"wins", "1916", "N", "Alexander", "Pete", "Phillies", "alexape01", "33"}},
+      {"honours.tsv", {"strikeouts", "1904", "A", "Waddell", "Rube", "A's", "wadderu01", "349"}},
+      // Tied seasons: both pitchers are leaders.
+      {"honours.tsv", {"wins", "1907", "A", "Joss", "Addie", "Naps", "jossad01", "27"}},
+      {"honours.tsv", {"wins", "1907", "A", "White", "Doc", "W. Sox", "whitedo01", "27"}},
+      {"honours.tsv", {"strikeouts", "1939", "N", "Passeau", "Claude", "Cubs", "passecl01", "137"}},
+      {"honours.tsv", {"strikeouts", "1939", "N", "Walters", "Bucky", "Reds", "waltebu01", "137"}},
+      {"honours.tsv", {"pennant", "1954", "N", "Giants", "97", "57"}},
+      {"honours.tsv", {"pennant", "1959", "A", "W. Sox", "94", "60"}},
+      {"honours.tsv", {"perfect_game", "1917", "Shore", "shoreer01"}},
+      {"honours.tsv", {"career", "hits", "1", "cobbty01", "4191"}},
+      {"honours.tsv", {"career", "batting_average", "1", "cobbty01", ".367"}},
+      {"honours.tsv", {"career", "runs_batted_in", "2", "gehrilo01", "1990"}},
+      {"honours.tsv", {"career", "strikeouts", "1", "johnswa01", "3508"}},
+      {"honours.tsv", {"player", "wardjo01", "Monte", "Ward"}},
+      {"honours.tsv", {"nickname", "W. Sox", "White Sox"}},
+      {"X013.DAT", {"1917", "Shore", "Ernie", "Boston vs. Washington", "4-0", "A"}},
+      {"X008.DAT", {" 1 Ty Cobb          .367    1 Ty Cobb         4,191    1 Babe Ruth"}},
+  };
+  const Rows honours = honoursRows();
+  const Rows perfectGames = groupsOf("X013.DAT", 6);
+  const Rows leaders = groupsOf("X008.DAT", 1);
+  for (const KnownAnswer& answer : answers) {
+    const Rows& rows = answer.file == "honours.tsv" ? honours
+                       : answer.file == "X013.DAT"  ? perfectGames
+                                                    : leaders;
+    const bool found = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+      if (answer.file == "X008.DAT")
+        return row[0].find(answer.fields[0]) != std::string::npos;
+      return row.size() >= answer.fields.size() &&
+             std::equal(answer.fields.begin(), answer.fields.end(), row.begin());
+    });
+    EXPECT_TRUE(found) << answer.file << ": " << answer.fields[0] << " "
+                       << (answer.fields.size() > 1 ? answer.fields[1] : "");
+  }
+  // Nothing of Cobb's career shows the databank's revised figures.
+  for (const auto& line : leaders) {
+    EXPECT_EQ(line[0].find("4,189"), std::string::npos) << line[0];
+    EXPECT_EQ(line[0].find("Ty Cobb          .366"), std::string::npos) << line[0];
+  }
+  // One pennant winner for each league and season.
+  std::set<std::pair<std::string, std::string>> pennants;
+  for (const auto& row : honours)
+    if (row[0] == "pennant") {
+      EXPECT_TRUE(pennants.insert({row[1], row[2]}).second) << row[1] << " " << row[2];
+    }
+  EXPECT_EQ(pennants.size(), 120u);
 }
 
 }  // namespace

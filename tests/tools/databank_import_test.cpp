@@ -1,7 +1,7 @@
 // The import on a tiny hand-made extract: a tie, a player traded within and between the
-// leagues, one short of qualifying, a season without a qualifying pitcher, the corrections of
-// the leaders, a name too long, a Hall of Fame duplicate, a World Series tie and a perfect
-// game.
+// leagues, one short of qualifying, a season without a qualifying pitcher, the last season
+// (1960), the corrections of the leaders, the careers and the perfect games, a name too long,
+// a Hall of Fame duplicate, a World Series tie and a perfect game.
 #include "import_databank/databank_import.h"
 
 #include <gtest/gtest.h>
@@ -13,26 +13,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "support/test_session.h"
+#include "tools/tool_fixtures.h"
 
 namespace qv::tools {
 namespace {
 
-const std::filesystem::path kFixtures = std::filesystem::path(QUORVANDELLIST_FIXTURE_DIR) / "tools";
-
-std::string contentsOf(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
-
-// A data directory holding the fixture's hand-kept tables, ready for the import.
-struct ImportDirectory {
-  qv::testing::TempDirectory directory;
-  ImportDirectory() { std::filesystem::copy(kFixtures / "hand", directory.path() / "hand"); }
-  std::filesystem::path path() const { return directory.path(); }
-};
+const std::filesystem::path& kFixtures = kToolFixtures;
 
 TEST(DatabankImport, DerivesTheExpectedTablesFromATinyExtract) {
   ImportDirectory data;
@@ -45,7 +31,7 @@ TEST(DatabankImport, DerivesTheExpectedTablesFromATinyExtract) {
     EXPECT_EQ(contentsOf(data.path() / name), contentsOf(expected.path()));
     ++compared;
   }
-  EXPECT_EQ(compared, 14);
+  EXPECT_EQ(compared, 19);
 }
 
 TEST(DatabankImport, ACorrectionNamingAPlayerWithoutThatSeasonIsAnError) {
@@ -74,43 +60,67 @@ std::string withReasons(const std::string& rows) {
 }
 
 TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
+  const std::string countingHeader =
+      "year\tleague\taward\tplayer_id\tofficial_figure\treason\tsource\n";
   const std::map<std::string, std::string> headers = {
       {"era_title_corrections.tsv", "year\tleague\tplayer_id\tofficial_era\treason\tsource\n"},
-      {"counting_leader_corrections.tsv",
-       "year\tleague\taward\tplayer_id\tofficial_figure\treason\tsource\n"},
+      {"counting_leader_corrections.tsv", countingHeader},
+      {"pitching_leader_corrections.tsv", countingHeader},
+      {"career_figure_corrections.tsv", "category\tplayer_id\tofficial_figure\treason\tsource\n"},
+      {"perfect_games.tsv", "year\tplayer_id\tteam_id\topponent_id\tscore\tmark\treason\tsource\n"},
   };
   const std::string awardHeader =
       "year\tlast_name\tfirst_name\tleague\tteam\taward\tstatistic\tplayer_id\n";
+  const std::string leaderHeader =
+      "year\tlast_name\tfirst_name\tleague\tteam\tstatistic\tplayer_id\n";
+  const std::map<std::string, std::string> outputHeaders = {
+      {"wins_leaders.tsv", leaderHeader},
+      {"strikeout_leaders.tsv", leaderHeader},
+      {"perfect_games.tsv", "year\tlast_name\tfirst_name\tclubs\tscore\tleague\tplayer_id\n"},
+  };
   const CorrectionCase cases[] = {
       {"a season present: the official leader, though short of the innings, replaces Eaton",
        "era_title_corrections.tsv", "1950\tAL\tgrantgu01\t", "era_leaders.tsv",
        "1950\tGrant\tGus\tA\tYankees\tE\t0.90\tgrantgu01\n"
-       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"},
+       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"
+       "1960\tMoon\tMo\tA\tYankees\tE\t2.25\tmoonmo01\n"
+       "1960\tNash\tNed\tN\tDodgers\tE\t2.15\tnashne01\n"},
       {"a season absent from the list (no pitcher qualifies): the leader joins in year order",
        "era_title_corrections.tsv", "1949\tNL\thillha01\t", "era_leaders.tsv",
        "1949\tHill\tHal\tN\tDodgers\tE\t9.00\thillha01\n"
        "1950\tEaton\tEd\tA\tYankees\tE\t2.25\teatoned01\n"
-       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"},
+       "1950\tHill\tHal\tN\tDodgers\tE\t2.70\thillha01\n"
+       "1960\tMoon\tMo\tA\tYankees\tE\t2.25\tmoonmo01\n"
+       "1960\tNash\tNed\tN\tDodgers\tE\t2.15\tnashne01\n"},
       {"a tie replaced by one official leader", "counting_leader_corrections.tsv",
        "1950\tAL\tH\tbakerbo01\t", "home_run_leaders.tsv",
        "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
-       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"},
+       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"
+       "1960\tKing\tKip\tA\tYankees\tH\t40\tkingki01\n"
+       "1960\tLane\tLu\tN\tPhillies\tH\t20\tlanelu01\n"},
       {"two official co-leaders, in order of name", "counting_leader_corrections.tsv",
        "1950\tNL\tH\tdawsoba01\t\n1950\tNL\tH\tcartecy01\t", "home_run_leaders.tsv",
        "1950\tAble\tAl\tA\tYankees\tH\t30\tablea01\n"
        "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
        "1950\tCarter\tCy\tN\tDodgers\tH\t2\tcartecy01\n"
-       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"},
+       "1950\tDawson\tBart\tN\tPhillies\tH\t25\tdawsoba01\n"
+       "1960\tKing\tKip\tA\tYankees\tH\t40\tkingki01\n"
+       "1960\tLane\tLu\tN\tPhillies\tH\t20\tlanelu01\n"},
       {"runs batted in, the databank's figure shown", "counting_leader_corrections.tsv",
        "1950\tAL\tI\tablea01\t", "runs_batted_in_leaders.tsv",
        "1950\tAble\tAl\tA\tYankees\tI\t100\tablea01\n"
-       "1950\tDawson\tBart\tN\tPhillies\tI\t95\tdawsoba01\n"},
+       "1950\tDawson\tBart\tN\tPhillies\tI\t95\tdawsoba01\n"
+       "1960\tKing\tKip\tA\tYankees\tI\t110\tkingki01\n"
+       "1960\tLane\tLu\tN\tPhillies\tI\t90\tlanelu01\n"},
       {"the major league leaders follow, ranked by the official figure",
        "counting_leader_corrections.tsv", "1950\tNL\tI\tdawsoba01\t120", "major_league_leaders.tsv",
        "1950\tDawson\tBart\tN\tPhillies\tB\t.327\tdawsoba01\n"
        "1950\tAble\tAl\tA\tYankees\tH\t30\tablea01\n"
        "1950\tBaker\tBo\tA\tW. Sox\tH\t30\tbakerbo01\n"
-       "1950\tDawson\tBart\tN\tPhillies\tI\t120\tdawsoba01\n"},
+       "1950\tDawson\tBart\tN\tPhillies\tI\t120\tdawsoba01\n"
+       "1960\tLane\tLu\tN\tPhillies\tB\t.321\tlanelu01\n"
+       "1960\tKing\tKip\tA\tYankees\tH\t40\tkingki01\n"
+       "1960\tKing\tKip\tA\tYankees\tI\t110\tkingki01\n"},
       {"a player the season does not hold", "era_title_corrections.tsv", "1950\tNL\teatoned01\t",
        "", "era_title_corrections.tsv: eatoned01 has no 1950 NL season"},
       {"a list the table does not correct", "counting_leader_corrections.tsv",
@@ -118,6 +128,49 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
        "counting_leader_corrections.tsv: the award is one of the letters HI, not B"},
       {"a figure of another form", "era_title_corrections.tsv", "1950\tAL\tgrantgu01\t0.9", "",
        "era_title_corrections.tsv: a figure is written like \"2.45\", not 0.9"},
+      // The pitchers' counting lists.
+      {"wins: a season present, the official leader in place of the computed one",
+       "pitching_leader_corrections.tsv", "1950\tAL\tW\tfoxfl01\t", "wins_leaders.tsv",
+       "1950\tFox\tFlo\tA\tW. Sox\t14\tfoxfl01\n"
+       "1950\tHill\tHal\tN\tDodgers\t15\thillha01\n"
+       "1960\tMoon\tMo\tA\tYankees\t20\tmoonmo01\n"
+       "1960\tNash\tNed\tN\tDodgers\t18\tnashne01\n"},
+      {"strikeouts: the official figure shown", "pitching_leader_corrections.tsv",
+       "1960\tNL\tK\tnashne01\t155", "strikeout_leaders.tsv",
+       "1950\tEaton\tEd\tA\tYankees\t150\teatoned01\n"
+       "1950\tHill\tHal\tN\tDodgers\t140\thillha01\n"
+       "1960\tMoon\tMo\tA\tYankees\t200\tmoonmo01\n"
+       "1960\tNash\tNed\tN\tDodgers\t155\tnashne01\n"},
+      {"wins: a pitcher the season does not hold", "pitching_leader_corrections.tsv",
+       "1950\tNL\tW\tnashne01\t", "",
+       "pitching_leader_corrections.tsv: nashne01 has no 1950 NL season"},
+      // Careers: the official figure ranks the career and is shown.
+      {"a career figure present: it ranks and shows the career", "career_figure_corrections.tsv",
+       "home_runs\tbakerbo01\t31", "career_home_run_leaders.tsv",
+       "1960\tKing\tKip\t\t\tA\t40\tkingki01\n"
+       "1950\tBaker\tBo\t\t\tA\t31\tbakerbo01\n"
+       "1950\tAble\tAl\t\t\tA\t30\tablea01\n"
+       "1950\tDawson\tBart\t\t\tA\t25\tdawsoba01\n"
+       "1960\tLane\tLu\t\t\tA\t20\tlanelu01\n"
+       "1950\tCarter\tCy\t\t\tA\t17\tcartecy01\n"
+       "1876\tIrwin\tIke\t\t\tA\t1\tirwinik01\n"},
+      {"a career the data does not hold", "career_figure_corrections.tsv", "hits\tgrantgu01\t100",
+       "", "career_figure_corrections.tsv: the data holds no career for hits grantgu01 100"},
+      {"a category the leaders do not show", "career_figure_corrections.tsv", "triples\tablea01\t5",
+       "", "career_figure_corrections.tsv: no career category triples"},
+      {"a career figure of another form", "career_figure_corrections.tsv",
+       "batting_average\tablea01\t0.367", "",
+       "career_figure_corrections.tsv: a figure of batting_average is written like \".367\", not "
+       "0.367"},
+      // The perfect games: the hand-kept entries, each checked against the data.
+      {"a perfect game present, without a footnote mark", "perfect_games.tsv",
+       "1950\thillha01\tBRO\tPHI\t2-0\t", "perfect_games.tsv",
+       "1950\tHill\tHal\tBrooklyn vs. Phila.\t2-0\tN\thillha01\n"},
+      {"no perfect game absent from the hand-kept table is listed", "perfect_games.tsv", "",
+       "perfect_games.tsv", ""},
+      {"a perfect game the data does not hold", "perfect_games.tsv",
+       "1950\thillha01\tNYA\tPHI\t2-0\t", "",
+       "perfect_games.tsv: the data holds no 1950 games of hillha01 for NYA"},
   };
   for (const CorrectionCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,7 +188,9 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
       continue;
     }
     EXPECT_EQ(error, "");
-    EXPECT_EQ(contentsOf(data.path() / c.output), awardHeader + c.expected);
+    const auto header = outputHeaders.find(c.output);
+    EXPECT_EQ(contentsOf(data.path() / c.output),
+              (header != outputHeaders.end() ? header->second : awardHeader) + c.expected);
   }
 }
 

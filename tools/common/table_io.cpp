@@ -96,6 +96,10 @@ std::size_t Table::column(std::string_view name) const {
   throw std::runtime_error("no column " + std::string(name));
 }
 
+std::vector<std::string> readLines(const std::filesystem::path& path) {
+  return splitLines(readWholeFile(path));
+}
+
 Table readCsv(const std::filesystem::path& path) {
   return tableOf(path, splitCsvLine, false);
 }

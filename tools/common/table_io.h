@@ -24,6 +24,9 @@ Table readCsv(const std::filesystem::path& path);
 // skipped, so hand-kept tables can say where their facts come from.
 Table readTsv(const std::filesystem::path& path);
 
+// The lines of a text file, without their line ends.
+std::vector<std::string> readLines(const std::filesystem::path& path);
+
 // Writes the header and the rows, tab-separated, one row per line; a field holding a tab
 // or a line end is an error.
 void writeTsv(const std::filesystem::path& path, const Table& table);

@@ -49,3 +49,15 @@ Table awardTable(const std::vector<AwardEntry>& entries) {
 }
 
 }  // namespace qv::tools
+
+namespace qv::tools {
+
+Table leaderTable(const std::vector<AwardEntry>& entries) {
+  Table table{{"year", "last_name", "first_name", "league", "team", "statistic", "player_id"}, {}};
+  for (const AwardEntry& e : entries)
+    table.rows.push_back({std::to_string(e.year), e.lastName, e.firstName, e.league, e.team,
+                          e.statistic, e.playerId});
+  return table;
+}
+
+}  // namespace qv::tools

@@ -49,4 +49,8 @@ bool byYearLeagueName(const AwardEntry& a, const AwardEntry& b);
 // statistic, player_id.
 Table awardTable(const std::vector<AwardEntry>& entries);
 
+// A list with no award code of the record files (the wins and strikeout leaders): year,
+// last_name, first_name, league, team, statistic, player_id.
+Table leaderTable(const std::vector<AwardEntry>& entries);
+
 }  // namespace qv::tools

@@ -7,7 +7,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "import_databank/career_totals.h"
+#include "import_databank/career_leaders.h"
 
 namespace qv::tools {
 
@@ -93,20 +93,11 @@ std::vector<AwardEntry> hallOfFameMembers(const ImportSources& sources) {
 
 std::vector<AwardEntry> careerHomeRunLeaders(const ImportSources& sources) {
   const std::vector<CareerTotals> careers = careerTotals(sources.databank);
-  std::vector<const CareerTotals*> ranked;
-  for (const CareerTotals& c : careers)
-    if (c.batting.homeRuns > 0)
-      ranked.push_back(&c);
-  const std::vector<const CareerTotals*> top = topOf(
-      ranked, 25,
-      [](const CareerTotals& c) {
-        return Ratio{c.batting.homeRuns, 1};
-      },
-      true);
+  const CareerCategory& homeRuns = careerCategory("home_runs");
   std::vector<AwardEntry> entries;
-  for (const CareerTotals* c : top)
-    entries.push_back(entryFor(sources, c->playerId, c->lastSeason, "", "", "A",
-                               std::to_string(c->batting.homeRuns)));
+  for (const CareerLeader& leader : careerLeadersOf(sources, careers, homeRuns, 25, true))
+    entries.push_back(entryFor(sources, leader.career->playerId, leader.career->lastSeason, "", "",
+                               "A", plainFigure(homeRuns, leader.figure)));
   return entries;
 }
 

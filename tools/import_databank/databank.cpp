@@ -126,8 +126,9 @@ Databank loadDatabank(const std::filesystem::path& directory) {
     const Table teams = readCsv(directory / "Teams.csv");
     for (const auto& row : teams.rows) {
       const RowReader r{teams, &row};
-      databank.teams[{r.number("yearID"), r.text("teamID")}] = {r.text("lgID"), r.text("name"),
-                                                                r.number("G")};
+      databank.teams[{r.number("yearID"), r.text("teamID")}] = {
+          r.text("lgID"), r.text("name"), r.number("G"),
+          r.number("W"),  r.number("L"),  r.text("LgWin") == "Y"};
     }
   }
   databank.batting = recordsOf<BattingStint>(directory / "Batting.csv", battingStintOf);

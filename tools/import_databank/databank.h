@@ -18,6 +18,8 @@ struct TeamSeason {
   std::string league;  // "AL", "NL", ...
   std::string name;    // "New York Yankees"
   int games = 0;
+  int wins = 0, losses = 0;
+  bool wonPennant = false;  // the league's champion (Teams.csv LgWin "Y")
 };
 
 // One stint (team spell) of a player in one season.

@@ -1,10 +1,13 @@
 // Running every derivation and writing its table.
 #include "import_databank/databank_import.h"
 
+#include <algorithm>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "import_databank/awards.h"
+#include "import_databank/career_leaders.h"
 #include "import_databank/league_leaders.h"
 #include "import_databank/text_tables.h"
 
@@ -25,24 +28,38 @@ void importDatabank(const std::filesystem::path& databankDirectory,
   const HandFacts facts = loadHandFacts(dataDirectory / "hand");
   const ImportSources sources = importSourcesOf(databank, facts);
 
+  // Each derived table is written under its name in data/; the players table names everyone
+  // in the tables of players.
+  std::vector<Table> ofPlayers;
+  const auto write = [&](const std::string& name, Table table) {
+    writeTsv(dataDirectory / name, table);
+    if (std::find(table.columns.begin(), table.columns.end(), "player_id") != table.columns.end())
+      ofPlayers.push_back(std::move(table));
+  };
   const auto homeRuns = homeRunLeaders(sources);
   const auto runsBattedIn = runsBattedInLeaders(sources);
   const auto batting = battingChampions(sources);
-  writeTsv(dataDirectory / "home_run_leaders.tsv", awardTable(homeRuns));
-  writeTsv(dataDirectory / "cy_young_award.tsv", awardTable(cyYoungWinners(sources)));
-  writeTsv(dataDirectory / "batting_champions.tsv", awardTable(batting));
-  writeTsv(dataDirectory / "most_valuable_players.tsv", awardTable(mostValuablePlayers(sources)));
-  writeTsv(dataDirectory / "runs_batted_in_leaders.tsv", awardTable(runsBattedIn));
-  writeTsv(dataDirectory / "career_home_run_leaders.tsv",
-           awardTable(careerHomeRunLeaders(sources)));
-  writeTsv(dataDirectory / "hall_of_fame.tsv", awardTable(hallOfFameMembers(sources)));
-  writeTsv(dataDirectory / "rookies_of_the_year.tsv", awardTable(rookiesOfTheYear(sources)));
-  writeTsv(dataDirectory / "world_series_mvps.tsv", awardTable(worldSeriesMvps(sources)));
-  writeTsv(dataDirectory / "era_leaders.tsv", awardTable(earnedRunAverageLeaders(sources)));
-  writeTsv(dataDirectory / "major_league_leaders.tsv",
-           awardTable(majorLeagueLeaders(batting, homeRuns, runsBattedIn)));
-  writeTsv(dataDirectory / "world_series.tsv", worldSeriesTable(sources));
-  writeTsv(dataDirectory / "perfect_games.tsv", perfectGamesTable(sources));
+  write("home_run_leaders.tsv", awardTable(homeRuns));
+  write("cy_young_award.tsv", awardTable(cyYoungWinners(sources)));
+  write("batting_champions.tsv", awardTable(batting));
+  write("most_valuable_players.tsv", awardTable(mostValuablePlayers(sources)));
+  write("runs_batted_in_leaders.tsv", awardTable(runsBattedIn));
+  write("career_home_run_leaders.tsv", awardTable(careerHomeRunLeaders(sources)));
+  write("hall_of_fame.tsv", awardTable(hallOfFameMembers(sources)));
+  write("rookies_of_the_year.tsv", awardTable(rookiesOfTheYear(sources)));
+  write("world_series_mvps.tsv", awardTable(worldSeriesMvps(sources)));
+  write("era_leaders.tsv", awardTable(earnedRunAverageLeaders(sources)));
+  write("major_league_leaders.tsv",
+        awardTable(majorLeagueLeaders(batting, homeRuns, runsBattedIn)));
+  write("wins_leaders.tsv", leaderTable(winsLeaders(sources)));
+  write("strikeout_leaders.tsv", leaderTable(strikeoutLeaders(sources)));
+  write("perfect_games.tsv", perfectGamesTable(sources));
+  write("career_leaders.tsv", careerLeadersTable(sources));
+  write("world_series.tsv", worldSeriesTable(sources));
+  write("pennant_winners.tsv", pennantWinnersTable(sources));
+  std::vector<const Table*> naming;
+  for (const Table& table : ofPlayers) naming.push_back(&table);
+  writeTsv(dataDirectory / "players.tsv", playersTable(sources, naming));
   writeLines(dataDirectory / "all_time_leaders.txt", allTimeLeaderLines(sources));
 }
 

@@ -6,14 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "data/data_files.h"
 #include "import_databank/databank.h"
 #include "import_databank/hand_facts.h"
 
 namespace qv::tools {
 
-constexpr std::size_t kFirstNameWidth = 10;
-constexpr std::size_t kLastNameWidth = 12;
-constexpr std::size_t kTeamWidth = 8;
+// The widths of an award record's fields (kFirstNameWidth, kLastNameWidth, kTeamWidth) are
+// the program's own, from data/data_files.h.
 
 // Characters of a UTF-8 text (each becomes one byte of code page 437).
 std::size_t displayWidth(std::string_view text);

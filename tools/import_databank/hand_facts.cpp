@@ -39,6 +39,7 @@ const CorrectionTable kCorrectionTables[] = {
     {"batting_title_corrections.tsv", "B", "official_average", {".000"}, ".385"},
     {"era_title_corrections.tsv", "E", "official_era", {"0.00"}, "2.45"},
     {"counting_leader_corrections.tsv", "HI", "official_figure", {"0", "00", "000"}, "104"},
+    {"pitching_leader_corrections.tsv", "WK", "official_figure", {"0", "00", "000"}, "27"},
 };
 
 void readCorrections(const std::filesystem::path& handDirectory, const CorrectionTable& table,
@@ -75,16 +76,22 @@ HandFacts loadHandFacts(const std::filesystem::path& handDirectory) {
              [&](auto field) { facts.cityShortForms[field("city")] = field("short_form"); });
   forEachRow(handDirectory / "player_names.tsv", [&](auto field) {
     facts.playerNames[field("player_id")] = {field("first_name"), field("last_name")};
+    if (field("commonly_used") == "yes")
+      facts.commonlyUsedNames.insert(field("player_id"));
   });
   for (const CorrectionTable& table : kCorrectionTables)
     readCorrections(handDirectory, table, facts.leaderCorrections);
+  forEachRow(handDirectory / kCareerCorrectionsTable, [&](auto field) {
+    facts.careerCorrections.push_back(
+        {field("category"), field("player_id"), field("official_figure")});
+  });
   forEachRow(handDirectory / "world_series_ties.tsv", [&](auto field) {
     facts.worldSeriesTies[std::stoi(field("year"))] = std::stoi(field("ties"));
   });
   forEachRow(handDirectory / "hall_of_fame_dropped.tsv", [&](auto field) {
     facts.droppedHallOfFameLines.insert({field("player_id"), std::stoi(field("year"))});
   });
-  forEachRow(handDirectory / "perfect_games.tsv", [&](auto field) {
+  forEachRow(handDirectory / kPerfectGamesTable, [&](auto field) {
     facts.perfectGames.push_back({std::stoi(field("year")), field("player_id"), field("team_id"),
                                   field("opponent_id"), field("score"), field("mark")});
   });

@@ -17,10 +17,18 @@ namespace qv::tools {
 struct LeaderCorrection {
   int year = 0;
   std::string league;  // "AL" or "NL"
-  std::string award;   // the list corrected: "B", "E", "H" or "I"
+  std::string award;   // the list corrected: "B", "E", "H" or "I"; "W" wins, "K" strikeouts
   std::string playerId;
   std::string officialFigure;  // as the official record gives it (".385"); empty: the databank's
   std::string table;           // the hand-kept table of the row, for the import's errors
+};
+
+// The official figure of a career in one category of the career leaders, where the record
+// books of 1960 give another than the databank's.
+struct CareerCorrection {
+  std::string category;  // "hits", "batting_average", ... (career_leaders.h)
+  std::string playerId;
+  std::string officialFigure;  // "4191", ".367"
 };
 
 struct PerfectGame {
@@ -32,11 +40,16 @@ struct PerfectGame {
   std::string mark;  // "(a)", "(b)" or empty: the footnote the entry refers to
 };
 
+inline constexpr const char* kCareerCorrectionsTable = "career_figure_corrections.tsv";
+inline constexpr const char* kPerfectGamesTable = "perfect_games.tsv";
+
 struct HandFacts {
-  std::map<std::string, std::string> nicknameShortForms;         // "White Sox" -> "W. Sox"
-  std::map<std::string, std::string> cityShortForms;             // "Philadelphia" -> "Phila."
-  std::map<std::string, Person> playerNames;                     // readable forms by playerID
-  std::vector<LeaderCorrection> leaderCorrections;               // of every list
+  std::map<std::string, std::string> nicknameShortForms;  // "White Sox" -> "W. Sox"
+  std::map<std::string, std::string> cityShortForms;      // "Philadelphia" -> "Phila."
+  std::map<std::string, Person> playerNames;              // readable forms by playerID
+  std::set<std::string> commonlyUsedNames;  // of playerNames: the full name as commonly used
+  std::vector<LeaderCorrection> leaderCorrections;  // of every list
+  std::vector<CareerCorrection> careerCorrections;
   std::map<int, int> worldSeriesTies;                            // tied games by year
   std::set<std::pair<std::string, int>> droppedHallOfFameLines;  // (playerID, year)
   std::vector<PerfectGame> perfectGames;

@@ -84,14 +84,15 @@ Ratio battingAverage(const BattingSeason& s) {
   return {s.totals.hits, s.totals.atBats};
 }
 
-// A count of home runs or runs batted in; the leaders are those with the most, at least one.
-LeaderRule<BattingSeason> countingRule(const std::string& award, int BattingStint::*count) {
-  return {award, [count](const BattingSeason& s) { return s.totals.*count > 0; },
-          [count](const BattingSeason& s) {
+// A count of a season (home runs, runs batted in, wins, strikeouts); the leaders are those
+// with the most, at least one.
+template <typename Season, typename Stint>
+LeaderRule<Season> countingRule(const std::string& award, int Stint::*count) {
+  return {award, [count](const Season& s) { return s.totals.*count > 0; },
+          [count](const Season& s) {
             return Ratio{s.totals.*count, 1};
           },
-          [count](const BattingSeason& s) { return std::to_string(s.totals.*count); },
-          ratioOfDecimal};
+          [count](const Season& s) { return std::to_string(s.totals.*count); }, ratioOfDecimal};
 }
 
 }  // namespace
@@ -113,11 +114,23 @@ bool qualifiesForBattingTitle(const BattingSeason& season) {
 }
 
 std::vector<AwardEntry> homeRunLeaders(const ImportSources& sources) {
-  return leadersOf(sources, sources.batting, countingRule("H", &BattingStint::homeRuns));
+  return leadersOf(sources, sources.batting,
+                   countingRule<BattingSeason>("H", &BattingStint::homeRuns));
 }
 
 std::vector<AwardEntry> runsBattedInLeaders(const ImportSources& sources) {
-  return leadersOf(sources, sources.batting, countingRule("I", &BattingStint::runsBattedIn));
+  return leadersOf(sources, sources.batting,
+                   countingRule<BattingSeason>("I", &BattingStint::runsBattedIn));
+}
+
+std::vector<AwardEntry> winsLeaders(const ImportSources& sources) {
+  return leadersOf(sources, sources.pitching,
+                   countingRule<PitchingSeason>(kWinsList, &PitchingStint::wins));
+}
+
+std::vector<AwardEntry> strikeoutLeaders(const ImportSources& sources) {
+  return leadersOf(sources, sources.pitching,
+                   countingRule<PitchingSeason>(kStrikeoutsList, &PitchingStint::strikeouts));
 }
 
 std::vector<AwardEntry> battingChampions(const ImportSources& sources) {

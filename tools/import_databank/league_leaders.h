@@ -2,6 +2,7 @@
 // and the major league leaders of both leagues together.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "import_databank/award_entry.h"
@@ -13,6 +14,13 @@ std::vector<AwardEntry> homeRunLeaders(const ImportSources& sources);
 std::vector<AwardEntry> runsBattedInLeaders(const ImportSources& sources);
 std::vector<AwardEntry> battingChampions(const ImportSources& sources);
 std::vector<AwardEntry> earnedRunAverageLeaders(const ImportSources& sources);
+
+// The pitchers' counting lists, which have no award code of the record files: the letters by
+// which their corrections name them (pitching_leader_corrections.tsv).
+inline const std::string kWinsList = "W";
+inline const std::string kStrikeoutsList = "K";
+std::vector<AwardEntry> winsLeaders(const ImportSources& sources);
+std::vector<AwardEntry> strikeoutLeaders(const ImportSources& sources);
 
 // Whether the batter qualifies for the batting title by the rule of his era.
 bool qualifiesForBattingTitle(const BattingSeason& season);

@@ -8,13 +8,13 @@ namespace qv::tools {
 
 namespace {
 
-// The room each item has before the next column of the table, less the blank that keeps it
-// apart from the next item.
-constexpr std::size_t kYearRoom = 9;
-constexpr std::size_t kFirstNameRoom = 8;
-constexpr std::size_t kLastNameRoom = 13;
-constexpr std::size_t kClubsRoom = 23;
-constexpr std::size_t kScoreRoom = 14;
+// The room each item has before the next column of the table (the program's field widths),
+// less the blank that keeps a name or the clubs apart from the next item.
+constexpr std::size_t kYearRoom = kPerfectGamesFieldWidths[0];
+constexpr std::size_t kLastNameRoom = kPerfectGamesFieldWidths[1] - 1;
+constexpr std::size_t kFirstNameRoom = kPerfectGamesFieldWidths[2] - 1;
+constexpr std::size_t kClubsRoom = kPerfectGamesFieldWidths[3] - 1;
+constexpr std::size_t kScoreRoom = kPerfectGamesFieldWidths[4];
 
 std::string within(const std::string& text, std::size_t room, const std::string& what) {
   if (displayWidth(text) > room)
@@ -49,14 +49,15 @@ void checkPitcher(const ImportSources& sources, const PerfectGame& game) {
   for (const PitchingStint& s : sources.databank.pitching)
     if (s.playerId == game.playerId && s.year == game.year && s.teamId == game.teamId)
       return;
-  throw std::runtime_error("perfect games: " + game.playerId + " did not pitch for " + game.teamId +
-                           " in " + std::to_string(game.year));
+  throw std::runtime_error(std::string(kPerfectGamesTable) + ": the data holds no " +
+                           std::to_string(game.year) + " games of " + game.playerId + " for " +
+                           game.teamId);
 }
 
 }  // namespace
 
 Table perfectGamesTable(const ImportSources& sources) {
-  Table table{{"year", "last_name", "first_name", "clubs", "score", "league"}, {}};
+  Table table{{"year", "last_name", "first_name", "clubs", "score", "league", "player_id"}, {}};
   for (const PerfectGame& game : sources.facts.perfectGames) {
     checkPitcher(sources, game);
     const Person name = displayName(sources.databank, sources.facts, game.playerId);
@@ -67,7 +68,7 @@ Table perfectGamesTable(const ImportSources& sources) {
                           within(lastName, kLastNameRoom, "the last name"),
                           within(name.firstName, kFirstNameRoom, "the first name"),
                           clubsOf(sources, game), within(game.score, kScoreRoom, "the score"),
-                          league.substr(0, 1)});
+                          league.substr(0, 1), game.playerId});
   }
   return table;
 }

@@ -30,10 +30,11 @@ Table worldSeriesTable(const ImportSources& sources) {
   for (const SeriesLine& s : sources.databank.series) {
     if (s.round != "WS" || s.year < 1903 || s.year > kLastSeason)
       continue;
-    // The widths of the columns the results are shown in: 12 and 10, then 8 and 8; the
-    // winner's city column has no blank of its own before the nickname, so it keeps one.
-    const Club winner = clubOf(sources, s.year, s.winnerId, 11, 10);
-    const Club loser = clubOf(sources, s.year, s.loserId, 8, 8);
+    // The widths of the columns the results are shown in; the winner's city column has no
+    // blank of its own before the nickname, so it keeps one.
+    const auto& widths = kWorldSeriesFieldWidths;
+    const Club winner = clubOf(sources, s.year, s.winnerId, widths[1] - 1, widths[2]);
+    const Club loser = clubOf(sources, s.year, s.loserId, widths[3], widths[4]);
     const auto tie = sources.facts.worldSeriesTies.find(s.year);
     const int ties = tie != sources.facts.worldSeriesTies.end() ? tie->second : s.ties;
     std::string games = std::to_string(s.wins);

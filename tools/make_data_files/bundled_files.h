@@ -35,7 +35,7 @@ constexpr std::string_view kMasterAwardFile = data_file::kMasterAwards.listed;
 constexpr std::string_view kNameYearIndexFile = data_file::kNameYearIndex.listed;
 
 // A text file made of a table's rows, one group of fields per row, each field within the
-// room it is shown in.
+// room it is shown in; columns of the table after the file's fields are for review.
 struct TextFileSource {
   std::string_view fileName;
   std::string_view table;

@@ -11,6 +11,7 @@
 #include "data_writing/text_field_writer.h"
 #include "make_data_files/bundled_files.h"
 #include "make_data_files/cp437_encoding.h"
+#include "make_data_files/honours_file.h"
 
 namespace qv::tools {
 
@@ -41,15 +42,6 @@ void checkCapacity(std::size_t entries, int capacity, std::string_view fileName)
   if (entries > static_cast<std::size_t>(capacity))
     throw std::runtime_error(std::string(fileName) + ": more than " + std::to_string(capacity) +
                              " entries");
-}
-
-std::vector<std::string> readLines(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in)
-    throw std::runtime_error("cannot read " + path.string());
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
 }
 
 void writeMasterFileAndIndex(const std::filesystem::path& dataDirectory,
@@ -102,8 +94,13 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
 
   for (const TextFileSource& source : textFileSources()) {
     std::vector<std::vector<std::string>> lines;
-    for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows)
-      lines.push_back(encodedWithin(row, source.fieldWidths, source.fileName));
+    for (const auto& row : readTsv(inDirectory(dataDirectory, source.table)).rows) {
+      // The table's first columns are the file's fields; any after them are for review.
+      const std::size_t fields = std::min(row.size(), source.fieldWidths.size());
+      lines.push_back(
+          encodedWithin({row.begin(), row.begin() + static_cast<std::ptrdiff_t>(fields)},
+                        source.fieldWidths, source.fileName));
+    }
     if (source.capacity > 0)
       checkCapacity(lines.size(), source.capacity, source.fileName);
     writeTextFile(inDirectory(outputDirectory, source.fileName), lines);
@@ -114,6 +111,8 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
     leaderLines.push_back(encodedWithin({line}, {kLeaderLineWidth}, kLeadersTextFile));
   checkCapacity(leaderLines.size(), kLeaderLinesCapacity, kLeadersTextFile);
   writeTextFile(inDirectory(outputDirectory, kLeadersTextFile), leaderLines);
+
+  writeHonoursFile(dataDirectory, inDirectory(outputDirectory, data_file::kHonours.listed));
 }
 
 }  // namespace qv::tools

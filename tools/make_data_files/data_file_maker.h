@@ -12,8 +12,8 @@ namespace qv::tools {
 // The records of an award table, encoded in code page 437.
 std::vector<AwardRecord> awardRecordsOf(const std::filesystem::path& table);
 
-// Writes the sixteen data files under their listed names (kDataFiles) from the tables of
-// `dataDirectory` into `outputDirectory`, which is created when missing.
+// Writes the sixteen data files under their listed names (kDataFiles), and the honours file,
+// from the tables of `dataDirectory` into `outputDirectory`, which is created when missing.
 void makeDataFiles(const std::filesystem::path& dataDirectory,
                    const std::filesystem::path& outputDirectory);
 
