@@ -218,6 +218,12 @@ std::array<wchar_t, 256> unicodeGlyphs() {
   return glyphs;
 }
 
+// Blanks the whole terminal in black: every cell as a default Cell shows.
+void eraseToBlack(TerminalAbilities& abilities) {
+  bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
+  erase();
+}
+
 // Each phrase on a line of its own, broken between words where it is wider than `width`.
 std::vector<std::string> wrappedLines(const std::vector<std::string>& phrases, int width) {
   const auto room = static_cast<std::size_t>(std::max(width, 1));
@@ -257,23 +263,44 @@ TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused) {
   return abilities;
 }
 
-void eraseToBlack(TerminalAbilities& abilities) {
-  bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
-  erase();
+ScreenPlace centredPlace(int rows, int columns) {
+  return {std::max(0, (rows - kScreenRows) / 2), std::max(0, (columns - kScreenColumns) / 2)};
 }
 
-void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells) {
+void eraseForScreen(TerminalAbilities& abilities, ScreenPlace place, int rows, int columns) {
+  if (rows <= kScreenRows && columns <= kScreenColumns) {
+    eraseToBlack(abilities);  // no surround: the erase itself gives the screen's black
+    return;
+  }
+  // Pair 0 becomes the terminal's own colours from the first surround on; not before, since
+  // ncurses then resets the colours after every refresh, bytes that a screen of the
+  // terminal's size does without.
+  if (!abilities.monochrome && !abilities.defaultColors)
+    abilities.defaultColors = use_default_colors() == OK;
+  bkgdset(' ' | COLOR_PAIR(0));
+  erase();
+  const std::array<Cell, kScreenColumns> blackRow{};
+  for (int row = 1; row <= kScreenRows; ++row) drawCells(abilities, place, row, 1, blackRow);
+}
+
+void placeCursor(ScreenPlace place, int row, int column) {
+  if (row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns)
+    move(place.top + row - 1, place.left + column - 1);
+}
+
+void drawCells(TerminalAbilities& abilities, ScreenPlace place, int row, int column,
+               std::span<const Cell> cells) {
   const std::span<const Cell> drawn =
       cells.first(std::min<std::size_t>(cells.size(), kScreenColumns));
   const int count = static_cast<int>(drawn.size());
   std::array<chtype, kScreenColumns> narrow;
   if (toNarrow(abilities, drawn, narrow.data())) {
-    mvaddchnstr(row - 1, column - 1, narrow.data(), count);
+    mvaddchnstr(place.top + row - 1, place.left + column - 1, narrow.data(), count);
     return;
   }
   std::array<cchar_t, kScreenColumns> wide;
   toWide(abilities, drawn, wide.data());
-  mvadd_wchnstr(row - 1, column - 1, wide.data(), count);
+  mvadd_wchnstr(place.top + row - 1, place.left + column - 1, wide.data(), count);
 }
 
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {

@@ -21,7 +21,7 @@ namespace qv {
 
 namespace {
 constexpr char kCtrlC = 3;
-// What the terminal shows once erased to black: every cell a default one.
+// What the screen's cells show once erased for the screen: every cell a default one.
 constexpr CellGrid kBlankGrid{};
 constexpr char kCtrlZ = 26;
 
@@ -145,10 +145,10 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       curses_(input, output),
       abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
       decoder_(terminalKeySequences(), curses_.unicode()) {
-  // The first screen presented clears the whole terminal to black in the same write as its
-  // cells, beyond 80x25 too; the size message waits for it, so that a window asked to grow
-  // never shows that first.
-  eraseToBlack(abilities_);
+  // The first screen presented clears the whole terminal in the same write as its cells;
+  // the size message waits for it, so that a window asked to grow never shows that first.
+  place_ = centredPlace(LINES, COLS);
+  eraseForScreen(abilities_, place_, LINES, COLS);
   clearok(curscr, TRUE);
 }
 
@@ -216,7 +216,7 @@ void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
   for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, grid, shown_);
   shown_ = grid;
   cursor_ = cursor;
-  move(cursor.row - 1, cursor.column - 1);
+  placeCursor(place_, cursor.row, cursor.column);
   refresh();
 }
 
@@ -240,13 +240,14 @@ void NcursesTerminal::drawChangedRuns(int row, const CellGrid& grid, const CellG
         end = column + 1;
       ++column;
     }
-    drawCells(abilities_, row, first + 1,
+    drawCells(abilities_, place_, row, first + 1,
               std::span<const Cell>(cells + first, static_cast<std::size_t>(end - first)));
     column = end;
   }
 }
 
-// Draws everything anew: the grid when the terminal is large enough, else the message.
+// Draws everything anew: the grid at its place when the terminal is large enough, with the
+// surround cleared, else the message.
 void NcursesTerminal::redraw() {
   if (!curses_.active())
     return;
@@ -254,9 +255,9 @@ void NcursesTerminal::redraw() {
     drawSizeMessage(abilities_, LINES, COLS);
     shownValid_ = false;
   } else {
-    eraseToBlack(abilities_);
+    eraseForScreen(abilities_, place_, LINES, COLS);
     for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, shown_, kBlankGrid);
-    move(cursor_.row - 1, cursor_.column - 1);
+    placeCursor(place_, cursor_.row, cursor_.column);
     shownValid_ = true;
   }
   refresh();
@@ -269,6 +270,7 @@ void NcursesTerminal::adoptTerminalSize() {
   if (::ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
+  place_ = centredPlace(LINES, COLS);
   clearok(curscr, TRUE);  // what the terminal kept of the old size is unknown
 }
 

@@ -76,7 +76,8 @@ struct WindowSizeRequest {
   int oldColumns = 0;
 };
 
-// Shows the 80x25 grid at the top left of the terminal and delivers its keys. Ctrl-C, the
+// Shows the 80x25 grid in the middle of the terminal (at the top left of one of its size)
+// and delivers its keys. Ctrl-C, the
 // signals that end a program and the loss of the terminal surface as ProgramInterrupted
 // from the waits, so that everything unwinds and the terminal is restored on the way.
 // Ctrl-Z and SIGTSTP suspend the program with the terminal restored; once continued, it
@@ -126,6 +127,7 @@ class NcursesTerminal : public Terminal {
   CursesScreen curses_;
   TerminalAbilities abilities_;
   KeyDecoder decoder_;
+  ScreenPlace place_{};  // where the grid stands on the terminal at its present size
   CellGrid shown_{};
   CursorPosition cursor_{};
   bool shownValid_ = false;  // whether the terminal holds `shown_` as it is

@@ -75,6 +75,10 @@ CellGrid ProgramRun::grid() const {
   return pty::cellGridOf(terminal_);
 }
 
+CellGrid ProgramRun::gridAt(int row, int column) const {
+  return pty::cellGridAt(terminal_, {row, column});
+}
+
 std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!terminal_.reap(false) && Clock::now() < deadline) terminal_.readOutput(10ms);

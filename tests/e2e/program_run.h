@@ -97,15 +97,19 @@ class ProgramRun {
   std::string text(int row, int column, int length) const;
   std::string rowText(int row) const;  // the whole row
   std::string screenText() const;      // every row, one line each, for failure messages
-  // The top left 80x25 cells turned back into code page 437 codes and DOS colours, to be
-  // compared with the golden screens.
+  // The 80x25 cells where the program stands its screen (in the middle of a larger
+  // terminal) turned back into code page 437 codes and DOS colours, to be compared with the
+  // golden screens.
   CellGrid grid() const;
+  // The 80x25 cells whose top-left one is the terminal's `row` and `column`.
+  CellGrid gridAt(int row, int column) const;
   int rows() const { return terminal_.rows(); }
   int columns() const { return terminal_.columns(); }
 
   int bells() const { return terminal_.bells(); }
   bool cursorVisible() const { return terminal_.cursorVisible(); }
   bool alternateScreen() const { return terminal_.alternateScreen(); }
+  std::pair<int, int> cursorPosition() const { return terminal_.cursorPosition(); }  // from 1
   // Every byte the program wrote, to the terminal and to its standard error.
   const std::string& output() const { return terminal_.output(); }
   const std::string& errorOutput() const { return terminal_.errorOutput(); }

@@ -154,24 +154,6 @@ TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
   EXPECT_EQ(run.waitForExit(), 0);
 }
 
-TEST(RobustnessE2e, ALargerTerminalShowsTheScreenAtTheTopLeftOnBlack) {
-  SampleData data;
-  RunOptions options;
-  options.rows = 40;
-  options.columns = 100;
-  ProgramRun run(data.arguments(), options);
-  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
-  run.settle();
-  expectScreen(run.grid(), "shell_welcome_continue");
-  for (int row = 1; row <= 40; ++row) {
-    for (int column = row <= 25 ? 81 : 1; column <= 100; ++column) {
-      const TerminalCell cell = run.cell(row, column);
-      ASSERT_EQ(cell.glyph, " ") << row << "," << column;
-      ASSERT_EQ(cell.background, 0) << row << "," << column;
-    }
-  }
-}
-
 TEST(RobustnessE2e, AnEightColorTerminalShowsTheBrightColorsInBold) {
   SampleData data;
   RunOptions options;
