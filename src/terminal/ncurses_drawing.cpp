@@ -263,10 +263,6 @@ TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused) {
   return abilities;
 }
 
-ScreenPlace centredPlace(int rows, int columns) {
-  return {std::max(0, (rows - kScreenRows) / 2), std::max(0, (columns - kScreenColumns) / 2)};
-}
-
 void eraseForScreen(TerminalAbilities& abilities, ScreenPlace place, int rows, int columns) {
   if (rows <= kScreenRows && columns <= kScreenColumns) {
     eraseToBlack(abilities);  // no surround: the erase itself gives the screen's black

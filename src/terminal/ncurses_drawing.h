@@ -7,6 +7,7 @@
 #include <span>
 
 #include "screen/cell_grid.h"
+#include "terminal/screen_place.h"
 
 namespace qv {
 
@@ -36,19 +37,6 @@ struct TerminalAbilities {
 // Learns the glyphs and starts the colours, unless the terminal has fewer than eight or
 // `colorsRefused` (the user asked for none); the pairs are made as the cells need them.
 TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused);
-
-// Where the 80x25 screen stands on a terminal of `rows` and `columns`: the 0-based terminal
-// row and column of its top-left cell. Everything drawn of the screen goes through it.
-struct ScreenPlace {
-  int top = 0;
-  int left = 0;
-
-  friend bool operator==(const ScreenPlace&, const ScreenPlace&) = default;
-};
-
-// In the middle of a larger terminal, rounded down to the top left; at the top left of one
-// of the screen's size or smaller.
-ScreenPlace centredPlace(int rows, int columns);
 
 // Blanks the terminal of `rows` and `columns` for the screen at `place`: the screen's cells
 // in black, as a default Cell shows, and any surround in the terminal's own default colours,

@@ -15,6 +15,7 @@
 #include <stdexcept>
 
 #include "screen/text_console.h"
+#include "terminal/ncurses_drawing.h"
 #include "terminal/ncurses_terminfo.h"
 
 namespace qv {
@@ -143,12 +144,13 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       output_(fileno(output)),
       savedModes_(input_),
       curses_(input, output),
-      abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
+      abilities_(
+          std::make_unique<TerminalAbilities>(setUpAbilities(curses_.unicode(), colorsRefused()))),
       decoder_(terminalKeySequences(), curses_.unicode()) {
   // The first screen presented clears the whole terminal in the same write as its cells;
   // the size message waits for it, so that a window asked to grow never shows that first.
   place_ = centredPlace(LINES, COLS);
-  eraseForScreen(abilities_, place_, LINES, COLS);
+  eraseForScreen(*abilities_, place_, LINES, COLS);
   clearok(curscr, TRUE);
 }
 
@@ -240,7 +242,7 @@ void NcursesTerminal::drawChangedRuns(int row, const CellGrid& grid, const CellG
         end = column + 1;
       ++column;
     }
-    drawCells(abilities_, place_, row, first + 1,
+    drawCells(*abilities_, place_, row, first + 1,
               std::span<const Cell>(cells + first, static_cast<std::size_t>(end - first)));
     column = end;
   }
@@ -252,10 +254,10 @@ void NcursesTerminal::redraw() {
   if (!curses_.active())
     return;
   if (tooSmall()) {
-    drawSizeMessage(abilities_, LINES, COLS);
+    drawSizeMessage(*abilities_, LINES, COLS);
     shownValid_ = false;
   } else {
-    eraseForScreen(abilities_, place_, LINES, COLS);
+    eraseForScreen(*abilities_, place_, LINES, COLS);
     for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, shown_, kBlankGrid);
     placeCursor(place_, cursor_.row, cursor_.column);
     shownValid_ = true;

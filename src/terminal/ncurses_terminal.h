@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,14 @@
 #include "screen/cell_grid.h"
 #include "screen/key_decoder.h"
 #include "screen/terminal.h"
-#include "terminal/ncurses_drawing.h"
+#include "terminal/screen_place.h"
 #include "terminal/signal_pipe.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace qv {
+
+struct TerminalAbilities;  // ncurses' own types: kept to the terminal's sources
 
 // Exit statuses of the ways out that the terminal forces.
 constexpr int kExitInterrupted = 128 + SIGINT;  // Ctrl-C
@@ -125,7 +128,7 @@ class NcursesTerminal : public Terminal {
   SavedTtyModes savedModes_;  // restored last, after everything else
   SignalPipe signals_;        // before ncurses, which then leaves these signals alone
   CursesScreen curses_;
-  TerminalAbilities abilities_;
+  std::unique_ptr<TerminalAbilities> abilities_;
   KeyDecoder decoder_;
   ScreenPlace place_{};  // where the grid stands on the terminal at its present size
   CellGrid shown_{};
