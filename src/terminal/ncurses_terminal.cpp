@@ -30,6 +30,10 @@ constexpr char kCtrlZ = 26;
 // is shown instead.
 constexpr std::chrono::milliseconds kResizePatience{150};
 
+// How long the restore may wait on the terminal's output (a stalled reader) before the
+// program ends without it, as far as the terminal takes the rest.
+constexpr std::chrono::milliseconds kRestoreDeadline{100};
+
 // Inside tmux or screen the request would reach the multiplexer, whose window it does not
 // change.
 bool insideMultiplexer() {
@@ -152,6 +156,25 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
   place_ = centredPlace(LINES, COLS);
   eraseForScreen(*abilities_, place_, LINES, COLS);
   clearok(curscr, TRUE);
+  armEmergencyRestore();
+}
+
+// Keeps, for a signal handler that must end the program at once, how the terminal is put
+// back: the modes found at the start and the bytes that leave the screen, the window's old
+// size asked back too once it was asked to grow.
+void NcursesTerminal::armEmergencyRestore() {
+  std::string leaving = screenLeavingSequence();
+  if (sizeRequest_.sent)
+    leaving += windowSizeRequest(sizeRequest_.oldRows, sizeRequest_.oldColumns);
+  const bool active = curses_.active() && savedModes_.modes().has_value();
+  signals_.setEmergencyRestore(active, output_, savedModes_.modes().value_or(termios{}), leaving);
+}
+
+// A refresh may block when the reader of the terminal stalls; a signal that ends the program
+// ends it even then.
+void NcursesTerminal::refreshTerminal() {
+  const TerminalWait waiting;
+  refresh();
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -159,15 +182,21 @@ NcursesTerminal::~NcursesTerminal() {
 }
 
 void NcursesTerminal::restore() {
+  // Ended at the deadline, as the handler can, when the terminal does not take the restore.
+  const TerminalWait waiting;
+  signals_.setDeadline(kRestoreDeadline);
   curses_.end();
   savedModes_.restore();
   if (sizeRequest_.sent) {
     writeToTerminal(windowSizeRequest(sizeRequest_.oldRows, sizeRequest_.oldColumns));
     sizeRequest_.sent = false;
   }
+  signals_.setEmergencyRestore(false, output_, {}, {});
+  signals_.setDeadline(std::chrono::milliseconds(0));
 }
 
 void NcursesTerminal::writeToTerminal(std::string_view bytes) {
+  const TerminalWait waiting;
   while (!bytes.empty()) {
     const ssize_t written = ::write(output_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR)
@@ -184,6 +213,7 @@ void NcursesTerminal::selectTextMode() {
   sizeRequest_ = {true, LINES, COLS};
   // A dimension already larger than the screen's stays as it is.
   writeToTerminal(windowSizeRequest(std::max(LINES, kScreenRows), std::max(COLS, kScreenColumns)));
+  armEmergencyRestore();
   awaitResize(kResizePatience);
 }
 
@@ -219,7 +249,7 @@ void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
   shown_ = grid;
   cursor_ = cursor;
   placeCursor(place_, cursor.row, cursor.column);
-  refresh();
+  refreshTerminal();
 }
 
 // Draws the runs of cells of `row` that differ between `grid` and `before`, which the
@@ -262,7 +292,7 @@ void NcursesTerminal::redraw() {
     placeCursor(place_, cursor_.row, cursor_.column);
     shownValid_ = true;
   }
-  refresh();
+  refreshTerminal();
 }
 
 void NcursesTerminal::adoptTerminalSize() {
@@ -306,8 +336,12 @@ void NcursesTerminal::handleSignals(bool continued) {
 // Gives the terminal back as it was and stops, as other full-screen programs do; returns
 // when the shell continues the program.
 void NcursesTerminal::suspend() {
-  curses_.leave();
-  savedModes_.restore();
+  {
+    const TerminalWait waiting;
+    curses_.leave();
+    savedModes_.restore();
+  }
+  signals_.setEmergencyRestore(false, output_, {}, {});
   signals_.stopProcess();
   savedModes_.save();  // the modes the shell left are the ones to give back
 }
@@ -316,8 +350,12 @@ void NcursesTerminal::suspend() {
 // and SIGWINCH went to the shell then. A stop from outside (SIGSTOP) left the screen
 // without restoring the terminal; the shell may have changed its modes since.
 void NcursesTerminal::resume() {
-  curses_.leave();
+  {
+    const TerminalWait waiting;
+    curses_.leave();
+  }
   curses_.enter();
+  armEmergencyRestore();
   adoptTerminalSize();
   redraw();
 }
@@ -408,8 +446,10 @@ void NcursesTerminal::tone(double, double ticks) {
 }
 
 void NcursesTerminal::bell() {
-  if (curses_.active())
+  if (curses_.active()) {
+    const TerminalWait waiting;
     beep();
+  }
 }
 
 }  // namespace qv

@@ -36,6 +36,7 @@ class SavedTtyModes {
   SavedTtyModes& operator=(const SavedTtyModes&) = delete;
   void save();  // anew, after the shell has had the terminal
   void restore();
+  const std::optional<termios>& modes() const { return modes_; }
 
  private:
   int fd_;
@@ -121,6 +122,8 @@ class NcursesTerminal : public Terminal {
   void drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before);
   bool tooSmall() const;
   void writeToTerminal(std::string_view bytes);
+  void refreshTerminal();
+  void armEmergencyRestore();
 
   int input_;
   int output_;

@@ -2,6 +2,8 @@
 // when the program is ready, and the screen turned back into a cell grid.
 #include "e2e/program_run.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -83,6 +85,12 @@ std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!terminal_.reap(false) && Clock::now() < deadline) terminal_.readOutput(10ms);
   terminal_.readWaitingOutput();
+  return terminal_.exitStatus();
+}
+
+std::optional<int> ProgramRun::waitForExitUnread(std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  while (!terminal_.reap(false) && Clock::now() < deadline) ::usleep(1000);
   return terminal_.exitStatus();
 }
 

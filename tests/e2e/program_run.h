@@ -124,6 +124,8 @@ class ProgramRun {
 
   // Waits for the program to end; its exit status, or empty when it is still running.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = 5s);
+  // The same without reading what the program writes, as a reader that has stalled.
+  std::optional<int> waitForExitUnread(std::chrono::milliseconds timeout);
   std::optional<int> exitStatus() const { return terminal_.exitStatus(); }
   pid_t pid() const { return terminal_.pid(); }
   // The process whose waiting tells the waits that the program is ready: by default the one
