@@ -2,6 +2,7 @@
 // terminal without colours (or with NO_COLOR) each cell's colours become video attributes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "e2e/program_run.h"
@@ -96,6 +97,59 @@ TEST(TerminalTypesE2e, WithoutColoursTheBarAndTheListsStandOutInReverseVideo) {
     ASSERT_TRUE(run.waitForText(25, kPagePrompt)) << run.screenText();
     expectGoldenText(monochromeDump(run), "monochrome_hall_of_fame.txt");
     EXPECT_FALSE(setsAColour(run.output()));
+  }
+}
+
+// The SGR parameters that `output` sends, each on its own; the colour numbers of 38;5;N and
+// 48;5;N are left out, so that a 1 among them is bold.
+std::vector<int> sgrParameters(const std::string& output) {
+  std::vector<int> parameters;
+  for (const std::string& sgr : matchesIn(output, std::regex("\x1b\\[[0-9;]*m"))) {
+    const std::vector<std::string> numbers = matchesIn(sgr.substr(2), std::regex("[0-9]+"));
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      const int value = std::stoi(numbers[i]);
+      parameters.push_back(value);
+      if ((value == 38 || value == 48) && i + 2 < numbers.size())
+        i += 2;
+    }
+  }
+  return parameters;
+}
+
+bool sends(const std::vector<int>& parameters, int wanted) {
+  return std::find(parameters.begin(), parameters.end(), wanted) != parameters.end();
+}
+
+struct BrightColours {
+  std::string term;
+  bool sixteenColours;  // bright white as SGR 97 and no bold; else white (37) and bold (1)
+};
+
+TEST(TerminalTypesE2e, TheBrightColoursAreSentAsTheTerminalTypeHasThem) {
+  const BrightColours cases[] = {
+      {"xterm-256color", true}, {"xterm-16color", true}, {"xterm", false}};
+  for (const BrightColours& test : cases) {
+    SCOPED_TRACE("TERM=" + test.term);
+    SampleData data;
+    RunOptions options;
+    options.term = test.term;
+    ProgramRun run(data.arguments(), options);
+    ASSERT_TRUE(run.waitForText(25, kContinuePrompt)) << run.errorOutput();
+    run.settle();
+    expectScreen(run.grid(), "shell_welcome_continue");  // bold read as the bright colour
+    const TerminalCell title = run.cell(1, 21);          // bright white on red
+    const std::vector<int> parameters = sgrParameters(run.output());
+    if (test.sixteenColours) {
+      EXPECT_EQ(title.foreground, 15);
+      EXPECT_FALSE(title.bold);
+      EXPECT_TRUE(sends(parameters, 97));
+      EXPECT_FALSE(sends(parameters, 1)) << "bold, where the bright colours are there";
+    } else {
+      EXPECT_EQ(title.foreground, 7);
+      EXPECT_TRUE(title.bold);
+      EXPECT_TRUE(sends(parameters, 1));
+      EXPECT_FALSE(sends(parameters, 97)) << "a bright colour the terminal does not have";
+    }
   }
 }
 
