@@ -1,5 +1,6 @@
-// Terminal types in the real program: those it cannot drive are refused untouched, and on a
-// terminal without colours (or with NO_COLOR) each cell's colours become video attributes.
+// Terminal types in the real program: those it cannot drive are refused untouched, on a
+// terminal without colours (or with NO_COLOR) each cell looks as its colour role says, and
+// the bright colours go out as the terminal type has them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,7 +78,7 @@ struct Monochrome {
   std::vector<std::string> environment;
 };
 
-TEST(TerminalTypesE2e, WithoutColoursTheBarAndTheListsStandOutInReverseVideo) {
+TEST(TerminalTypesE2e, WithoutColoursTheBarsStandOutReversedAsAWhole) {
   const Monochrome cases[] = {
       {"TERM=vt100", "vt100", {}},
       {"TERM=xterm-mono", "xterm-mono", {}},
@@ -93,6 +94,9 @@ TEST(TerminalTypesE2e, WithoutColoursTheBarAndTheListsStandOutInReverseVideo) {
     ASSERT_TRUE(goTo(run, Place::Menu)) << run.screenText();
     run.settle();
     expectGoldenText(monochromeDump(run), "monochrome_main_menu.txt");
+    for (int column = 27; column <= 52; ++column) {  // "1. World Series Results "
+      EXPECT_TRUE(run.cell(7, column).reverse) << "the highlight bar is not whole at " << column;
+    }
     run.type("5");
     ASSERT_TRUE(run.waitForText(25, kPagePrompt)) << run.screenText();
     expectGoldenText(monochromeDump(run), "monochrome_hall_of_fame.txt");
