@@ -18,15 +18,6 @@ namespace {
 
 constexpr std::string_view kShellPrompt = "qv-shell$ ";
 
-// The text of the screen's `row`, where the program stands the screen on the terminal.
-std::string screenRowText(const ProgramRun& run, int row) {
-  const CellGrid grid = run.grid();
-  std::string text;
-  for (int column = 1; column <= kScreenColumns; ++column)
-    text += static_cast<char>(grid.at(row, column).code);
-  return text;
-}
-
 // The first child of `parent`; -1 while it has none.
 pid_t childOf(pid_t parent) {
   std::ifstream children("/proc/" + std::to_string(parent) + "/task/" + std::to_string(parent) +
@@ -135,11 +126,11 @@ bool nextKeyActs(ProgramRun& run, Place place) {
     case Place::List:
       run.pressKey(VTERM_KEY_ESCAPE);
       return run.waitUntil(
-          [&] { return screenRowText(run, 5).find(kMainCaption) != std::string::npos; });
+          [&] { return run.screenRowText(5).find(kMainCaption) != std::string::npos; });
     case Place::SearchPrompt:
       run.type("TH");  // Ctrl-Z was never typed into the query
       return run.waitUntil([&] {
-        return screenRowText(run, 19).find("Enter last name or year: RUTH") != std::string::npos;
+        return run.screenRowText(19).find("Enter last name or year: RUTH") != std::string::npos;
       });
     case Place::Farewell:
       break;

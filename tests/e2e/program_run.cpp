@@ -67,6 +67,16 @@ std::string ProgramRun::rowText(int row) const {
   return text(row, 1, columns());
 }
 
+std::string ProgramRun::screenRowText(int row) const {
+  const pty::ScreenCorner corner = pty::centredCorner(rows(), columns());
+  return text(corner.row + row - 1, corner.column, kScreenColumns);
+}
+
+bool ProgramRun::waitForScreenText(int row, std::string_view text,
+                                   std::chrono::milliseconds timeout) {
+  return waitUntil([&] { return screenRowText(row).find(text) != std::string::npos; }, timeout);
+}
+
 std::string ProgramRun::screenText() const {
   std::string result;
   for (int row = 1; row <= rows(); ++row) result += rowText(row) + "\n";

@@ -89,14 +89,18 @@ class ProgramRun {
   bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3s);
   // Waits until row `row` contains `text`.
   bool waitForText(int row, std::string_view text, std::chrono::milliseconds timeout = 3s);
+  // The same for the screen's row `row` (1-25), where the program stands the screen: in the
+  // middle of a larger terminal.
+  bool waitForScreenText(int row, std::string_view text, std::chrono::milliseconds timeout = 3s);
   // Reads until the program is ready, or has ended.
   bool settle(std::chrono::milliseconds timeout = 5s);
 
   // The screen as the terminal shows it.
   TerminalCell cell(int row, int column) const { return terminal_.cell(row, column); }
   std::string text(int row, int column, int length) const;
-  std::string rowText(int row) const;  // the whole row
-  std::string screenText() const;      // every row, one line each, for failure messages
+  std::string rowText(int row) const;        // the whole row
+  std::string screenRowText(int row) const;  // the screen's 80 columns of its row `row`
+  std::string screenText() const;            // every row, one line each, for failure messages
   // The 80x25 cells where the program stands its screen (in the middle of a larger
   // terminal) turned back into code page 437 codes and DOS colours, to be compared with the
   // golden screens.

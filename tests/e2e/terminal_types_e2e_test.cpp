@@ -9,6 +9,7 @@
 #include "e2e/program_run.h"
 #include "e2e/robustness_steps.h"
 #include "support/golden.h"
+#include "support/pty/screen_reading.h"
 #include "support/sample_data.h"
 #include "support/screen_dump.h"
 
@@ -43,12 +44,15 @@ TEST(TerminalTypesE2e, ATerminalItCannotDriveIsRefusedInOneLineAndLeftUntouched)
   }
 }
 
-// The attributes of the terminal's top left 80 x 25 cells, in the layout of the golden
-// screens; a cell in a colour is named so, which no monochrome screen should have.
+// The attributes of the screen's 80 x 25 cells, where the program stands it, in the layout
+// of the golden screens; a cell in a colour is named so, which no monochrome screen should
+// have.
 std::string monochromeDump(const ProgramRun& run) {
-  return dumpStyledScreen([&](int row) { return run.text(row, 1, 80); },
+  const pty::ScreenCorner corner = pty::centredCorner(run.rows(), run.columns());
+  return dumpStyledScreen([&](int row) { return run.screenRowText(row); },
                           [&](int row, int column) {
-                            const TerminalCell cell = run.cell(row, column);
+                            const TerminalCell cell =
+                                run.cell(corner.row + row - 1, corner.column + column - 1);
                             std::string style = cell.bold ? "bold" : "";
                             if (cell.reverse)
                               style += style.empty() ? "reverse" : " reverse";
@@ -76,6 +80,8 @@ struct Monochrome {
   const char* name;
   std::string term;
   std::vector<std::string> environment;
+  int rows = 25;
+  int columns = 80;
 };
 
 TEST(TerminalTypesE2e, WithoutColoursTheBarsStandOutReversedAsAWhole) {
@@ -83,6 +89,8 @@ TEST(TerminalTypesE2e, WithoutColoursTheBarsStandOutReversedAsAWhole) {
       {"TERM=vt100", "vt100", {}},
       {"TERM=xterm-mono", "xterm-mono", {}},
       {"NO_COLOR=1", "xterm-256color", {"NO_COLOR=1"}},
+      {"TERM=vt100 in 120 x 40", "vt100", {}, 40, 120},
+      {"NO_COLOR=1 in 120 x 40", "xterm-256color", {"NO_COLOR=1"}, 40, 120},
   };
   for (const Monochrome& test : cases) {
     SCOPED_TRACE(test.name);
@@ -90,15 +98,19 @@ TEST(TerminalTypesE2e, WithoutColoursTheBarsStandOutReversedAsAWhole) {
     RunOptions options;
     options.term = test.term;
     options.environment = test.environment;
+    options.rows = test.rows;
+    options.columns = test.columns;
     ProgramRun run(data.arguments(), options);
     ASSERT_TRUE(goTo(run, Place::Menu)) << run.screenText();
     run.settle();
     expectGoldenText(monochromeDump(run), "monochrome_main_menu.txt");
+    const pty::ScreenCorner corner = pty::centredCorner(test.rows, test.columns);
     for (int column = 27; column <= 52; ++column) {  // "1. World Series Results "
-      EXPECT_TRUE(run.cell(7, column).reverse) << "the highlight bar is not whole at " << column;
+      EXPECT_TRUE(run.cell(corner.row + 6, corner.column + column - 1).reverse)
+          << "the highlight bar is not whole at " << column;
     }
     run.type("5");
-    ASSERT_TRUE(run.waitForText(25, kPagePrompt)) << run.screenText();
+    ASSERT_TRUE(run.waitForScreenText(25, kPagePrompt)) << run.screenText();
     expectGoldenText(monochromeDump(run), "monochrome_hall_of_fame.txt");
     EXPECT_FALSE(setsAColour(run.output()));
   }
