@@ -48,6 +48,27 @@ bool showsMainMenuAt(const ProgramRun& run, const ScreenPlaceCase& place) {
          run.text(place.top + 4, place.left, 80).find(kMainCaption) != std::string::npos;
 }
 
+RunOptions sizeOf(const ScreenPlaceCase& place) {
+  RunOptions options;
+  options.rows = place.rows;
+  options.columns = place.columns;
+  return options;
+}
+
+// A run on a terminal of the place's size, brought to the Main menu at that place.
+struct MainMenuRun {
+  explicit MainMenuRun(const ScreenPlaceCase& place) : run(data.arguments(), sizeOf(place)) {
+    if (!run.waitForText(place.top + 24, kContinuePrompt))
+      return;
+    run.type(" ");
+    atTheMenu = run.waitUntil([&] { return showsMainMenuAt(run, place); });
+  }
+
+  SampleData data;
+  ProgramRun run;
+  bool atTheMenu = false;
+};
+
 TEST(ScreenPlaceE2e, ALargerTerminalShowsTheScreenInTheMiddleOnItsOwnColours) {
   const ScreenPlaceCase places[] = {
       {40, 120, 8, 21}, {60, 200, 18, 61}, {41, 121, 9, 21},
@@ -55,14 +76,9 @@ TEST(ScreenPlaceE2e, ALargerTerminalShowsTheScreenInTheMiddleOnItsOwnColours) {
   };
   for (const ScreenPlaceCase& place : places) {
     SCOPED_TRACE(nameOf(place));
-    SampleData data;
-    RunOptions options;
-    options.rows = place.rows;
-    options.columns = place.columns;
-    ProgramRun run(data.arguments(), options);
-    ASSERT_TRUE(run.waitForText(place.top + 24, kContinuePrompt)) << run.screenText();
-    run.type(" ");
-    ASSERT_TRUE(run.waitUntil([&] { return showsMainMenuAt(run, place); })) << run.screenText();
+    MainMenuRun started(place);
+    ProgramRun& run = started.run;
+    ASSERT_TRUE(started.atTheMenu) << run.screenText();
     expectScreen(run.gridAt(place.top, place.left), "menus_main_1");
     expectPlainSurround(run, place.top, place.left);
     run.sendSignal(SIGTERM);
@@ -91,23 +107,17 @@ TEST(ScreenPlaceE2e, AResizeRedrawsTheScreenAtItsNewPlaceAndClearsTheSurround) {
   }
 }
 
-// The bytes and writes of one menu move (Down) at the Main menu on a terminal of `rows` and
-// `columns`, whose screen stands at `top`, `left`.
+// The bytes and writes of one menu move (Down) at the Main menu, on a terminal of the
+// place's size.
 struct MenuMove {
   std::size_t bytes = 0;
   long long writes = 0;
 };
 
 MenuMove menuMoveAt(const ScreenPlaceCase& place) {
-  SampleData data;
-  RunOptions options;
-  options.rows = place.rows;
-  options.columns = place.columns;
-  ProgramRun run(data.arguments(), options);
-  if (!run.waitForText(place.top + 24, kContinuePrompt))
-    return {};
-  run.type(" ");
-  if (!run.waitUntil([&] { return showsMainMenuAt(run, place); }))
+  MainMenuRun started(place);
+  ProgramRun& run = started.run;
+  if (!started.atTheMenu)
     return {};
   const std::size_t bytesBefore = run.output().size();
   const long long writesBefore = pty::writeCalls(run.pid());
@@ -135,14 +145,9 @@ TEST(ScreenPlaceE2e, AMenuMoveInTheMiddleWritesOneRefreshOfAboutTheSameBytes) {
 TEST(ScreenPlaceE2e, TheCursorStandsOnTheScreensCellInTheMiddle) {
   for (const ScreenPlaceCase& place : {ScreenPlaceCase{25, 80, 1, 1}, {40, 120, 8, 21}}) {
     SCOPED_TRACE(nameOf(place));
-    SampleData data;
-    RunOptions options;
-    options.rows = place.rows;
-    options.columns = place.columns;
-    ProgramRun run(data.arguments(), options);
-    ASSERT_TRUE(run.waitForText(place.top + 24, kContinuePrompt)) << run.screenText();
-    run.type(" ");
-    ASSERT_TRUE(run.waitUntil([&] { return showsMainMenuAt(run, place); }));
+    MainMenuRun started(place);
+    ProgramRun& run = started.run;
+    ASSERT_TRUE(started.atTheMenu) << run.screenText();
     run.type("7");
     ASSERT_TRUE(run.waitForText(place.top + 18, "Enter last name or year:")) << run.screenText();
     run.type("RU");
