@@ -54,6 +54,14 @@ void TextConsole::setForeground(int foreground) {
   foreground_ = foreground & 31;
 }
 
+void TextConsole::setColors(ColourRole role) {
+  setColors(consoleForeground(role), colourRole(role).background);
+}
+
+void TextConsole::setForeground(ColourRole role) {
+  setForeground(consoleForeground(role));
+}
+
 void TextConsole::moveCursor(int row, int column) {
   cursorRow_ = std::clamp(row, 1, kScreenRows);
   cursorColumn_ = std::clamp(column, 1, kScreenColumns);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screen/cell_grid.h"
+#include "screen/colour_roles.h"
 #include "screen/terminal.h"
 
 namespace qv {
@@ -55,6 +56,9 @@ class TextConsole {
   void setTextMode();
   void setColors(int foreground, int background);
   void setForeground(int foreground);
+  // The colours of `role`; the foreground (and blink) alone, the background left as it is.
+  void setColors(ColourRole role);
+  void setForeground(ColourRole role);
   void moveCursor(int row, int column);
   void writeText(std::string_view text);
   void writeLine(std::string_view text = {});

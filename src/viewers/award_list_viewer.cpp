@@ -18,7 +18,7 @@ constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
 void drawListHeading(TextConsole& console, const AwardListView& list) {
   drawTitleBar(console, list.title, kTitleColumn);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.moveCursor(3, 1);
   console.writeText(list.header);
   console.moveCursor(4, 1);
