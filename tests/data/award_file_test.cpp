@@ -205,6 +205,20 @@ TEST_F(AwardFileTest, EveryAwardFileIsOpenForReadingOnly) {
   EXPECT_FALSE(fs::exists(directory.path() / "X002.DAT")) << "read-only opening creates nothing";
 }
 
+// A link under the file's name that leads nowhere is refused as what it is; its target is
+// never created.
+TEST_F(AwardFileTest, ALinkToAMissingFileIsRefusedAndNothingIsCreated) {
+  testing::TempDirectory elsewhere;
+  fs::create_symlink(elsewhere.path() / "planted", directory.path() / "X004.DAT");
+  try {
+    openAwardFile(data, "X004.DAT");
+    ADD_FAILURE() << "the link was opened";
+  } catch (const DataFileFailure& failure) {
+    EXPECT_EQ(failure.problem, "a symbolic link to a missing file");
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
 TEST_F(AwardFileTest, FindsTheFileWhateverTheCaseOfItsName) {
   directory.write("X006.DAT", awardRecord("1935", "RUTH", ' ', 'A'));
   load("x006.dat", FilterField::League, ' ');
