@@ -23,6 +23,16 @@ std::string installedCopy(const fs::path& prefix) {
   return program;
 }
 
+// The same, with the sample data in the installation's data directory.
+std::string installedCopyWithData(const fs::path& prefix) {
+  const std::string program = installedCopy(prefix);
+  const fs::path data = (prefix / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
+  fs::create_directories(data);
+  const SampleData sample;
+  fs::copy(sample.path(), data);
+  return program;
+}
+
 void expectMainMenuFromAnEmptyDirectory(const std::string& program) {
   TempDirectory empty;
   ProgramRun run({}, {.workingDirectory = empty.path(), .program = program});
@@ -35,12 +45,7 @@ void expectMainMenuFromAnEmptyDirectory(const std::string& program) {
 
 TEST(DataLookupE2e, AMovedInstallationFindsItsDataWithoutAFlag) {
   TempDirectory prefix;
-  const std::string program = installedCopy(prefix.path());
-  const fs::path data = (prefix.path() / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
-  fs::create_directories(data);
-  const SampleData sample;
-  fs::copy(sample.path(), data);
-  expectMainMenuFromAnEmptyDirectory(program);
+  expectMainMenuFromAnEmptyDirectory(installedCopyWithData(prefix.path()));
 }
 
 TEST(DataLookupE2e, WithNoDataAnywhereItShowsTheFailureScreenAndSaysWhereItLooked) {
@@ -69,11 +74,7 @@ void plantDataInShared(const TempDirectory& shared) {
 
 TEST(DataLookupE2e, ASharedCurrentDirectoryIsPassedOverForTheInstalledData) {
   TempDirectory prefix;
-  const std::string program = installedCopy(prefix.path());
-  const fs::path data = (prefix.path() / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
-  fs::create_directories(data);
-  const SampleData sample;
-  fs::copy(sample.path(), data);
+  const std::string program = installedCopyWithData(prefix.path());
   const TempDirectory shared;
   plantDataInShared(shared);
   ProgramRun run({}, {.workingDirectory = shared.path(), .program = program});

@@ -4,5 +4,5 @@
 
 #include <string>
 
-#include "data/data_files.h"
 #include "../shell/exit_status.h"
+#include "data/data_files.h"
