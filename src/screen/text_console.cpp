@@ -194,6 +194,16 @@ std::string TextConsole::waitWholeKey() {
 std::string TextConsole::readLine() {
   std::string typed;
   std::vector<CursorPosition> echoedAt;  // where each typed character was echoed
+  const auto eraseLast = [&] {
+    typed.pop_back();
+    const CursorPosition at = echoedAt.back();
+    echoedAt.pop_back();
+    cursorRow_ = at.row;
+    cursorColumn_ = at.column;
+    putCharacter(' ');
+    cursorRow_ = at.row;
+    cursorColumn_ = at.column;
+  };
   while (true) {
     const std::string keyString = takeKeyString();
     if (keyString.empty() || isExtended(keyString))
@@ -202,19 +212,15 @@ std::string TextConsole::readLine() {
     if (c == key::kEnter || c == '\n')
       break;
     if (c == '\b' || c == '\x7f') {
-      if (typed.empty())
-        continue;
-      typed.pop_back();
-      const CursorPosition at = echoedAt.back();
-      echoedAt.pop_back();
-      cursorRow_ = at.row;
-      cursorColumn_ = at.column;
-      putCharacter(' ');
-      cursorRow_ = at.row;
-      cursorColumn_ = at.column;
+      if (!typed.empty())
+        eraseLast();
       continue;
     }
-    if (typed.size() >= kLongestLine) {
+    if (c == key::kEsc) {
+      while (!typed.empty()) eraseLast();
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < ' ' || typed.size() >= kLongestLine) {
       beep();
       continue;
     }

@@ -78,6 +78,9 @@ class TextConsole {
   // Blocks until a key waits, consuming nothing; key loops call it when a poll found none,
   // so that waiting costs no processor time.
   void awaitKey();
+  // A line typed at the cursor and echoed, ended by Enter: Backspace takes back the last
+  // character, Esc every one, as a DOS line editor does. At most 255 characters; a further
+  // one, and any other control key, is refused with the bell.
   std::string readLine();
 
   void tone(double frequency, double ticks);

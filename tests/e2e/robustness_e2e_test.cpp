@@ -335,7 +335,9 @@ TEST(RobustnessE2e, TypedControlsAndEscapesShowOnlyAsGlyphs) {
   run.sendBytes("\x01\x1b[2J\x7fZ\x1b]0;title\a");
   run.settle();
   EXPECT_EQ(foreignControls(run.output()), "");
-  EXPECT_NE(run.rowText(19).find("RU"), std::string::npos) << run.screenText();
+  // The Esc that begins the last sequence clears the line typed (the query and the Z); what
+  // follows it is typed as text, and the control codes are refused.
+  EXPECT_NE(run.rowText(19).find("year: ]0;title "), std::string::npos) << run.screenText();
   EXPECT_EQ(run.exitStatus(), std::nullopt);
 }
 
