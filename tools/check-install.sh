@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
-# Checks what users get: `cmake --install` into a temporary prefix and the Debian package of
-# `cpack -G DEB` unpacked into a temporary root (dpkg -x). Each must hold the program, the
-# sixteen data files and the honours file, the manual page and the documents, and each installed program must
-# reach the Main menu in the pseudo-terminal, started with no flag from an empty directory.
-# The package must depend on the run-time ncurses library.
-# Usage: tools/check-install.sh BUILD_DIR (a build with the end-to-end tests)
+# Checks what users get: `cmake --install` into a temporary prefix, and the Debian package
+# unpacked into a temporary root (dpkg -x). Each must hold the program, the data files the
+# build made, the manual page, the documents, the completions of bash, zsh and fish, the
+# desktop entry with its icon and the AppStream metainfo, and nothing else; the desktop entry
+# must pass desktop-file-validate and the metainfo appstreamcli validate; each installed
+# program must reach the Main menu in the pseudo-terminal, started with no flag from an
+# empty directory, and its installed completions must complete its list names in a real
+# bash, zsh and fish. The package must depend on the run-time ncurses library and carry the
+# program's own version.
+# Usage: tools/check-install.sh BUILD_DIR DEB
+#   BUILD_DIR  a build with the end-to-end tests
+#   DEB        the Debian package (tests/packaging/check-debian-package.sh builds it)
 set -euo pipefail
 build=$(cd "$1" && pwd)
+deb=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
 e2e="$build/tests/e2e/e2e_tests"
+app_id=invalid.quorvandellist.quorvandellist
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -21,42 +29,82 @@ files_below() {
   (cd "$1" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
 }
 
-# What an installation under PREFIX must hold: the same data files as the build made.
-expected_files() {
+# What every installation under PREFIX holds, the documents aside: the data files as the
+# build made them.
+installed_files() {
+  echo bin/quorvandellist
+  (cd "$build/data" && ls) | sed 's|^|share/quorvandellist/|'
+  echo share/bash-completion/completions/quorvandellist
+  echo share/zsh/vendor-completions/_quorvandellist
+  echo share/fish/vendor_completions.d/quorvandellist.fish
+  echo "share/applications/$app_id.desktop"
+  echo "share/metainfo/$app_id.metainfo.xml"
+  echo "share/icons/hicolor/scalable/apps/$app_id.svg"
+}
+
+# What `cmake --install` puts under its prefix.
+expected_install() {
   {
-    echo bin/quorvandellist
-    (cd "$build/data" && ls) | sed 's|^|share/quorvandellist/|'
+    installed_files
     echo share/man/man1/quorvandellist.1
     printf 'share/doc/quorvandellist/%s\n' README.md LICENSE DATA.md
   } | LC_ALL=C sort
 }
 
-# The program at PATH reaches the Main menu from an empty directory, with no flag.
-run_from_empty_directory() {
-  local output
-  output=$(QUORVANDELLIST_PROGRAM_UNDER_TEST="$1" "$e2e" \
-    --gtest_filter='DataLookupE2e.TheProgramUnderTestStartsOnItsDataFromAnEmptyDirectory' 2>&1) ||
-    { echo "$output"; fail "$1 did not reach the Main menu"; }
-  grep -q '^\[  PASSED  \] 1 test\.$' <<<"$output" && ! grep -q '^\[  SKIPPED \]' <<<"$output" ||
-    { echo "$output"; fail "the end-to-end run of $1 was skipped"; }
-  echo "ok   $1 reaches the Main menu from an empty directory"
+# What the package puts under /usr: the documents compressed as Debian has them, the
+# licences in copyright, and the changelog.
+expected_package() {
+  {
+    installed_files
+    echo share/man/man1/quorvandellist.1.gz
+    printf 'share/doc/quorvandellist/%s\n' README.md.gz DATA.md.gz changelog.gz copyright
+  } | LC_ALL=C sort
 }
 
-[ "$(expected_files | grep -c '^share/quorvandellist/')" -eq 17 ] ||
-  fail "$build/data does not hold the sixteen data files and the honours file"
+# e2e_run PROGRAM FILTER WHAT: the end-to-end tests of FILTER, run on the installed PROGRAM,
+# all passed and none skipped.
+e2e_run() {
+  local output
+  output=$(QUORVANDELLIST_PROGRAM_UNDER_TEST="$1" "$e2e" --gtest_filter="$2" 2>&1) ||
+    { echo "$output"; fail "$1: $3 failed"; }
+  grep -q '^\[  PASSED  \] [1-9][0-9]* tests\?\.$' <<<"$output" &&
+    ! grep -q '^\[  SKIPPED \]' <<<"$output" ||
+    { echo "$output"; fail "$1: $3 was skipped"; }
+  echo "ok   $1: $3"
+}
+
+# The checks of an installation under PREFIX, beyond its list of files.
+check_installation() {
+  local prefix=$1
+  desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
+    fail "desktop-file-validate refuses the desktop entry"
+  local metainfo="$prefix/share/metainfo/$app_id.metainfo.xml"
+  appstreamcli validate --no-net "$metainfo" >"$work/appstream.log" 2>&1 ||
+    { cat "$work/appstream.log"; fail "appstreamcli validate refuses the metainfo"; }
+  echo "ok   the desktop entry and the metainfo validate"
+  e2e_run "$prefix/bin/quorvandellist" \
+    'DataLookupE2e.TheProgramUnderTestStartsOnItsDataFromAnEmptyDirectory' \
+    "reaches the Main menu from an empty directory"
+  e2e_run "$prefix/bin/quorvandellist" 'CompletionE2e.*' \
+    "its installed completions complete in bash, zsh and fish"
+}
+
+[ -f "$build/data/BAll.IDX" ] || fail "$build/data holds no bundled data"
 
 echo "-- cmake --install"
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
-diff <(expected_files) <(files_below "$work/prefix") || fail "the installation holds other files"
-run_from_empty_directory "$work/prefix/bin/quorvandellist"
+diff <(expected_install) <(files_below "$work/prefix") || fail "the installation holds other files"
+check_installation "$work/prefix"
 
-echo "-- cpack -G DEB"
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package") \
-  >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; fail "cpack failed"; }
-deb=$(ls "$work"/package/*.deb)
+echo "-- the Debian package, unpacked with dpkg -x"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$(basename "$deb"): Depends: $depends"
-grep -Eq '(^|, )libncursesw6( |,|$)' <<<"$depends" || fail "the package does not depend on libncursesw6"
+grep -Eq '(^|, )libncursesw6( |,|$)' <<<"$depends" ||
+  fail "the package does not depend on libncursesw6"
 dpkg -x "$deb" "$work/root"
-diff <(expected_files) <(files_below "$work/root/usr") || fail "the package holds other files"
-run_from_empty_directory "$work/root/usr/bin/quorvandellist"
+diff <(expected_package) <(files_below "$work/root/usr") || fail "the package holds other files"
+version=$("$work/root/usr/bin/quorvandellist" --version)
+[ "$version" = "quorvandellist $(dpkg-deb -f "$deb" Version)" ] ||
+  fail "the package's version $(dpkg-deb -f "$deb" Version) is not the program's ($version)"
+echo "ok   the package's version is the program's: $version"
+check_installation "$work/root/usr"

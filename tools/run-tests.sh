@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Installs what the tests need, then builds and runs every test: the plain build, the
 # address and undefined-behaviour sanitizer build, the fuzzers side by side for
-# QV_FUZZ_SECONDS seconds (default 20), the installation and the Debian package, and, where
-# the databank extract is beside the repository, the check that the bundled tables are
-# reproducible from it. From any directory; a second run rebuilds only what changed.
+# QV_FUZZ_SECONDS seconds (default 20), the Debian package (built twice from clean copies,
+# compared byte for byte, checked by lintian), the installation and the package's files,
+# and, where the databank extract is beside the repository, the check that the bundled
+# tables are reproducible from it. From any directory; a second run rebuilds only what changed.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$repo"
-"$repo/tools/install-packages.sh" run test web bench
+"$repo/tools/install-packages.sh" run test web bench package
 jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 fuzz_seconds=${QV_FUZZ_SECONDS:-20}
-fuzz_targets=(fuzz_text_field_reader fuzz_name_year_index fuzz_award_loader)
+fuzz_targets=(fuzz_text_field_reader fuzz_name_year_index fuzz_award_loader fuzz_program)
 
 # The tests of permission bits skip themselves as root, whom the bits do not bind. As root,
 # run them once more as the unprivileged user nobody, from a copy of the unit tests that
@@ -87,8 +88,10 @@ ctest --test-dir build --output-on-failure -j"$jobs"
 echo "== permission tests as an unprivileged user (at ${SECONDS} s)"
 run_permission_tests_unprivileged build/tests/unit_tests
 
-echo "== the installation and the Debian package (at ${SECONDS} s)"
-tools/check-install.sh build
+echo "== the Debian package: dpkg-buildpackage twice, lintian, the builds compared (at ${SECONDS} s)"
+tests/packaging/check-debian-package.sh build-deb
+echo "== the installation and the Debian package's files (at ${SECONDS} s)"
+tools/check-install.sh build "$(ls build-deb/quorvandellist_*.deb)"
 
 echo "== sanitizer build (address, undefined behaviour) (at ${SECONDS} s)"
 finish "$sanitize_build" build-sanitize/run-tests.log "the sanitizer build"

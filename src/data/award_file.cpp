@@ -24,21 +24,23 @@ std::FILE* streamOver(int fd, const char* mode) {
   return nullptr;
 }
 
-// Read-write where allowed, else read-only. A missing file is created with length 0, and
-// only as a new file under its path itself: O_EXCL never follows a symbolic link, so a link
-// that leads nowhere is refused instead of creating its target somewhere else.
-std::FILE* openForRecordAccess(const DataFileLocation& location, std::string_view fileName) {
-  const int readWrite = openDataFile(location, O_RDWR, kAwardFileSizeBound, fileName);
-  if (readWrite >= 0)
-    return streamOver(readWrite, "r+b");
-  if (errno == ENOENT) {
-    const int created = openDataFile(location, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW,
-                                     kAwardFileSizeBound, fileName);
-    if (created < 0 && errno == EEXIST)
-      throw DataFileFailure(fileName, "a symbolic link to a missing file");
-    return streamOver(created, "r+b");
+// Read only, as nothing is ever written to an award file. A missing file is created with
+// length 0, and only as a new file under its path itself: O_EXCL never follows a symbolic
+// link, so a link that leads nowhere is refused instead of creating its target elsewhere.
+AwardFile openCreatingMissing(const DataFileLocation& location, std::string_view fileName) {
+  const int existing = openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName);
+  if (existing >= 0 || errno != ENOENT) {
+    if (std::FILE* file = streamOver(existing, "rb"))
+      return AwardFile(file, fileName);
+    throw DataFileFailure(fileName, "cannot be opened");
   }
-  return streamOver(openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
+  const int created = openDataFile(location, O_RDONLY | O_CREAT | O_EXCL | O_NOFOLLOW,
+                                   kAwardFileSizeBound, fileName);
+  if (created < 0 && errno == EEXIST)
+    throw DataFileFailure(fileName, "a symbolic link to a missing file");
+  if (std::FILE* file = streamOver(created, "rb"))
+    return AwardFile(file, fileName, AwardFile::Origin::CreatedEmpty);
+  throw DataFileFailure(fileName, "missing, and cannot be created");
 }
 }  // namespace
 
@@ -48,6 +50,7 @@ AwardFile& AwardFile::operator=(AwardFile&& other) noexcept {
     file_ = other.file_;
     other.file_ = nullptr;
     name_ = std::move(other.name_);
+    origin_ = other.origin_;
   }
   return *this;
 }
@@ -61,16 +64,12 @@ void AwardFile::close() {
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
                         AwardFileAccess access) {
   const DataFileLocation location = locateDataFile(directory, fileName);
-  if (access == AwardFileAccess::ReadOnly) {
-    std::FILE* file =
-        streamOver(openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
-    if (!file)
-      throw DataFileFailure(fileName, "cannot be opened");
-    return AwardFile(file, fileName);
-  }
-  std::FILE* file = openForRecordAccess(location, fileName);
+  if (access == AwardFileAccess::CreatingMissing)
+    return openCreatingMissing(location, fileName);
+  std::FILE* file =
+      streamOver(openDataFile(location, O_RDONLY, kAwardFileSizeBound, fileName), "rb");
   if (!file)
-    throw DataFileFailure(fileName, "cannot be opened or created");
+    throw DataFileFailure(fileName, "cannot be opened");
   return AwardFile(file, fileName);
 }
 
@@ -80,8 +79,11 @@ void checkRecordCount(const AwardFile& file) {
     throw DataFileFailure(file.name(), "length unknown");
   }
   // Only an empty file fails; a length that is no multiple of 41 passes.
-  if (status.st_size == 0)
-    throw DataFileFailure(file.name(), "length 0");
+  if (status.st_size != 0)
+    return;
+  if (file.origin() == AwardFile::Origin::CreatedEmpty)
+    throw DataFileFailure(file.name(), "missing: created empty");
+  throw DataFileFailure(file.name(), "length 0");
 }
 
 AwardRecord readAwardRecord(AwardFile& file, int recordNumber) {

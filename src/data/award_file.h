@@ -46,10 +46,15 @@ enum class FilterField { League, AwardCode };
 // An open award file (closed when it goes out of scope).
 class AwardFile {
  public:
+  // Whether the file was there, or was missing and the opening created it empty.
+  enum class Origin { Existing, CreatedEmpty };
+
   AwardFile() = default;
   // `name` as the program opened the file, for the failures that concern it.
-  explicit AwardFile(std::FILE* file, std::string_view name = {}) : file_(file), name_(name) {}
-  AwardFile(AwardFile&& other) noexcept : file_(other.file_), name_(std::move(other.name_)) {
+  explicit AwardFile(std::FILE* file, std::string_view name = {}, Origin origin = Origin::Existing)
+      : file_(file), name_(name), origin_(origin) {}
+  AwardFile(AwardFile&& other) noexcept
+      : file_(other.file_), name_(std::move(other.name_)), origin_(other.origin_) {
     other.file_ = nullptr;
   }
   AwardFile& operator=(AwardFile&& other) noexcept;
@@ -60,25 +65,28 @@ class AwardFile {
   bool isOpen() const { return file_ != nullptr; }
   std::FILE* handle() const { return file_; }
   const std::string& name() const { return name_; }
+  Origin origin() const { return origin_; }
   void close();
 
  private:
   std::FILE* file_ = nullptr;
   std::string name_;
+  Origin origin_ = Origin::Existing;
 };
 
-// How an award file is opened. The full-screen program opens it for reading and writing,
-// else for reading only, and creates a missing file with length 0 in the data directory
-// itself; the printed lists change no file, so they open it for reading only and a missing
-// file is a fault. Either way a directory that allows no opening, a symbolic link to a
-// missing file, and anything but a regular file of at most kAwardFileSizeBound bytes are a
-// DataFileFailure.
-enum class AwardFileAccess { ReadWriteCreating, ReadOnly };
+// How an award file is opened: always for reading only, as nothing is written to one. The
+// full-screen program creates a missing file with length 0 in the data directory itself,
+// as the program's design has it (and then fails on it as empty); the printed lists change
+// no file, so to them a missing file is a fault. Either way a directory that allows no
+// opening, a symbolic link to a missing file, and anything but a regular file of at most
+// kAwardFileSizeBound bytes are a DataFileFailure.
+enum class AwardFileAccess { CreatingMissing, ReadOnly };
 
 AwardFile openAwardFile(const DataDirectory& directory, std::string_view fileName,
-                        AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
+                        AwardFileAccess access = AwardFileAccess::CreatingMissing);
 
-// Fails (DataFileFailure) when the open award file has length 0.
+// Fails (DataFileFailure) when the open award file has length 0, saying whether the
+// opening created it so.
 void checkRecordCount(const AwardFile& file);
 
 // Record number n (from 1); bytes the file does not hold read as zero bytes.
@@ -90,7 +98,7 @@ void closeAwardFile(AwardFile& file);
 // More passing records than the list can hold is a DataFileFailure (a damaged file).
 void loadAwardList(const DataDirectory& directory, std::string_view fileName,
                    FilterField filterField, char filterLetter, std::string_view secondFilterLetter,
-                   AwardList& list, AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
+                   AwardList& list, AwardFileAccess access = AwardFileAccess::CreatingMissing);
 
 // The filtering of loadAwardList over the bytes of an award file already in memory; a
 // failure names `fileName`.

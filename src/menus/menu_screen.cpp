@@ -12,7 +12,7 @@
 namespace qv {
 
 namespace {
-constexpr FrameBox kMenuFrame{color::kBrightWhite, color::kBlue, 4, 22, 12, 55, 69};
+constexpr FrameBox kMenuFrame{ColourRole::kPanel, 4, 22, 12, 55, 69};
 constexpr char kUpperHalfBlock = static_cast<char>(223);
 constexpr char kUpArrow = 24;
 constexpr char kDownArrow = 25;
@@ -22,22 +22,21 @@ constexpr double kClickFrequency = 125;
 constexpr double kClickTicks = 0.1;
 
 struct ItemColors {
-  int keyForeground;
-  int captionForeground;
-  int background;
+  ColourRole key;
+  ColourRole caption;
 };
 
-constexpr ItemColors kNormalItem{color::kYellow, color::kBrightWhite, color::kBlue};
-constexpr ItemColors kHighlightedItem{color::kYellow, color::kRed, color::kWhite};
+constexpr ItemColors kNormalItem{ColourRole::kPanelKey, ColourRole::kPanel};
+constexpr ItemColors kHighlightedItem{ColourRole::kHighlightKey, ColourRole::kHighlightBar};
 
 void drawItem(Session& session, int item, const ItemColors& colors) {
   TextConsole& console = session.console;
   const MenuItem& entry = session.menu.items[item];
   const std::string_view label = fixedView(entry.label);
   console.moveCursor(entry.row, entry.column);
-  console.setColors(colors.keyForeground, colors.background);
+  console.setColors(colors.key);
   console.writeText(label.substr(0, kMenuKeyPartLength));
-  console.setColors(colors.captionForeground, colors.background);
+  console.setColors(colors.caption);
   console.writeText(label.substr(kMenuKeyPartLength));
 }
 
@@ -56,30 +55,30 @@ void drawStatusRow(TextConsole& console, MenuLevel level) {
   const bool league = level == MenuLevel::League;
   const std::string arrows = league ? std::string{kLeftArrow, kUpArrow, kDownArrow, kRightArrow}
                                     : std::string{kUpArrow, kDownArrow};
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
-  const auto piece = [&console](int foreground, std::string_view text) {
-    console.setForeground(foreground);
+  blankStatusRow(console, ColourRole::kStatusBar);
+  const auto piece = [&console](ColourRole role, std::string_view text) {
+    console.setForeground(role);
     console.writeText(text);
   };
-  piece(color::kBrightWhite, "Use");
-  piece(color::kYellow, " ");
-  piece(color::kYellow, arrows + " Home End");
-  piece(color::kBrightWhite, " and press ");
-  piece(color::kYellow, "Enter");
-  piece(color::kBrightWhite, "; or press a ");
-  piece(color::kYellow, league ? "Letter" : "Number");
-  piece(color::kBrightWhite, ", to choose a selection");
+  piece(ColourRole::kStatusBar, "Use");
+  piece(ColourRole::kStatusKey, " ");
+  piece(ColourRole::kStatusKey, arrows + " Home End");
+  piece(ColourRole::kStatusBar, " and press ");
+  piece(ColourRole::kStatusKey, "Enter");
+  piece(ColourRole::kStatusBar, "; or press a ");
+  piece(ColourRole::kStatusKey, league ? "Letter" : "Number");
+  piece(ColourRole::kStatusBar, ", to choose a selection");
 }
 }  // namespace
 
 void drawMenuScreen(Session& session) {
   TextConsole& console = session.console;
   const MenuLevel level = session.state.menuLevel;
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
   drawFrame(console, kMenuFrame);
   drawTitleBar(console, kProgramTitle, 21);
-  console.setColors(color::kYellow, color::kBlue);
+  console.setColors(ColourRole::kPanelKey);
   console.moveCursor(6, 14);
   console.writeText(std::string(53, kUpperHalfBlock));
   drawCaptions(console, level);

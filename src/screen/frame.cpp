@@ -17,7 +17,7 @@ constexpr char kVertical = static_cast<char>(186);
 
 void drawFrame(TextConsole& console, const FrameBox& frame) {
   const std::string rule(frame.innerWidth, kDoubleRule);
-  console.setColors(frame.foreground, frame.background);
+  console.setColors(frame.colours);
   console.moveCursor(frame.topRow, frame.leftColumn);
   console.writeLine(kTopLeft + rule + kTopRight);
   for (int row = frame.topRow + 1; row < frame.bottomRow; ++row) {
@@ -29,7 +29,7 @@ void drawFrame(TextConsole& console, const FrameBox& frame) {
   console.moveCursor(frame.bottomRow, frame.leftColumn);
   console.writeLine(kBottomLeft + rule + kBottomRight);
 
-  console.setColors(color::kBlack, color::kBlack);
+  console.setColors(ColourRole::kShadow);
   console.moveCursor(frame.bottomRow + 1, frame.leftColumn + 2);
   console.writeSpaces(frame.innerWidth + 2);
   for (int row = frame.topRow + 1; row <= frame.bottomRow; ++row) {
@@ -39,15 +39,15 @@ void drawFrame(TextConsole& console, const FrameBox& frame) {
 }
 
 void drawTitleBar(TextConsole& console, std::string_view title, int column) {
-  console.setColors(color::kBrightWhite, color::kRed);
+  console.setColors(ColourRole::kTitleBar);
   console.moveCursor(1, 1);
   console.writeSpaces(kScreenColumns);
   console.moveCursor(1, column);
   console.writeText(title);
 }
 
-void blankStatusRow(TextConsole& console, int foreground, int background) {
-  console.setColors(foreground, background);
+void blankStatusRow(TextConsole& console, ColourRole role) {
+  console.setColors(role);
   console.moveCursor(kScreenRows, 1);
   console.writeSpaces(kScreenColumns);
   console.moveCursor(kScreenRows, 1);

@@ -12,8 +12,7 @@ namespace qv {
 inline constexpr const char* kProgramTitle = "* * * Q U O R V A N D E L L I S T * * *";
 
 struct FrameBox {
-  int foreground;
-  int background;
+  ColourRole colours;
   int topRow;
   int bottomRow;
   int leftColumn;
@@ -21,13 +20,14 @@ struct FrameBox {
   int shadowColumn;
 };
 
-// Draws the framed panel and its black shadow; leaves the colours black on black.
+// Draws the framed panel and its shadow; leaves the colours those of the shadow.
 void drawFrame(TextConsole& console, const FrameBox& frame);
 
-// Row 1 in bright white on red with `title` at `column`.
+// Row 1 in the title bar's colours with `title` at `column`.
 void drawTitleBar(TextConsole& console, std::string_view title, int column);
 
-// Row 25 filled with 80 blanks in the given colours, cursor at its column 1; never scrolls.
-void blankStatusRow(TextConsole& console, int foreground, int background);
+// Row 25 filled with 80 blanks in the colours of `role`, cursor at its column 1; never
+// scrolls.
+void blankStatusRow(TextConsole& console, ColourRole role);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Decoding of terminal input: escape sequences, UTF-8 characters and plain bytes.
 #include "screen/key_decoder.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -181,24 +182,31 @@ std::optional<KeyDecoder::Clock::time_point> KeyDecoder::deadline() const {
   return lastByteAt_ + kEscapeDelay;
 }
 
+// Decodes from the front of `pending_`, and drops what was decoded once at the end, so that
+// a long run of keys fed at once is not moved up after every key.
 void KeyDecoder::decodeAvailable(Clock::time_point now) {
   const bool timedOut = now - lastByteAt_ >= kEscapeDelay;
-  while (!pending_.empty()) {
-    const Decoded decoded = decodeOne(timedOut);
+  std::size_t start = 0;
+  while (start < pending_.size()) {
+    Decoded decoded = decodeOne(std::string_view(pending_).substr(start), timedOut);
     if (decoded.match == Match::Incomplete)
-      return;
+      break;
     if (decoded.match == Match::Key)
-      keys_.push_back(decoded.key);
-    pending_.erase(0, decoded.length);
+      keys_.push_back(std::move(decoded.key));
+    start += decoded.length;
+    parametersEnd_ = 0;
+    scannedTo_ = 0;
   }
+  pending_.erase(0, start);
 }
 
-KeyDecoder::Decoded KeyDecoder::decodeOne(bool timedOut) const {
-  const unsigned char first = static_cast<unsigned char>(pending_[0]);
+KeyDecoder::Decoded KeyDecoder::decodeOne(std::string_view pending, bool timedOut) {
+  ++bytesExamined_;
+  const unsigned char first = static_cast<unsigned char>(pending[0]);
   if (first == kEscape)
-    return decodeEscape(timedOut);
+    return decodeEscape(pending, timedOut);
   if (first >= 0x80 && utf8Input_)
-    return decodeUtf8(timedOut);
+    return decodeUtf8(pending, timedOut);
   // A lone code 0 would read as the first half of an extended key.
   if (first == 0)
     return swallowed(1);
@@ -207,14 +215,16 @@ KeyDecoder::Decoded KeyDecoder::decodeOne(bool timedOut) const {
   return keyOf(1, std::string(1, static_cast<char>(first)));
 }
 
-std::optional<KeyDecoder::Decoded> KeyDecoder::decodeTerminalKey(bool timedOut) const {
+std::optional<KeyDecoder::Decoded> KeyDecoder::decodeTerminalKey(std::string_view pending,
+                                                                 bool timedOut) {
   const KeySequence* longest = nullptr;
   bool longerMayCome = false;
   for (const KeySequence& candidate : terminalKeys_) {
-    if (pending_.starts_with(candidate.bytes)) {
+    bytesExamined_ += std::min(candidate.bytes.size(), pending.size());
+    if (pending.starts_with(candidate.bytes)) {
       if (!longest || candidate.bytes.size() > longest->bytes.size())
         longest = &candidate;
-    } else if (candidate.bytes.starts_with(pending_)) {
+    } else if (std::string_view(candidate.bytes).starts_with(pending)) {
       longerMayCome = true;
     }
   }
@@ -225,40 +235,53 @@ std::optional<KeyDecoder::Decoded> KeyDecoder::decodeTerminalKey(bool timedOut) 
   return std::nullopt;
 }
 
-KeyDecoder::Decoded KeyDecoder::decodeEscape(bool timedOut) const {
-  if (pending_.size() == 1) {
+KeyDecoder::Decoded KeyDecoder::decodeEscape(std::string_view pending, bool timedOut) {
+  if (pending.size() == 1) {
     if (timedOut)
       return keyOf(1, std::string(1, key::kEsc));
     return incomplete();
   }
-  if (const auto known = decodeTerminalKey(timedOut))
-    return *known;
-  const char introducer = pending_[1];
+  // A sequence scanned on from an earlier read is none of the terminal's own: it was then
+  // neither one of them nor the beginning of one.
+  if (scannedTo_ == 0) {
+    if (const auto known = decodeTerminalKey(pending, timedOut))
+      return *known;
+  }
+  const char introducer = pending[1];
   if (introducer != '[' && introducer != 'O') {
     // Esc followed by an ordinary key (or a second Esc): two keys.
     return keyOf(1, std::string(1, key::kEsc));
   }
-  std::size_t end = 2;
   // The console's F1-F5: Esc [ [ and a letter A-E.
-  if (introducer == '[' && pending_.size() > 2 && pending_[2] == '[') {
-    if (pending_.size() < 4)
-      return timedOut ? swallowed(pending_.size()) : incomplete();
-    const char letter = pending_[3];
+  if (introducer == '[' && pending.size() > 2 && pending[2] == '[') {
+    if (pending.size() < 4)
+      return timedOut ? swallowed(pending.size()) : incomplete();
+    const char letter = pending[3];
     if (letter >= 'A' && letter <= 'E')
       return keyOf(4, functionKey(letter - 'A' + 1, 1));
     return swallowed(4);
   }
-  while (end < pending_.size() && isParameterByte(pending_[end])) ++end;
-  const std::size_t parametersEnd = end;
-  while (end < pending_.size() && isIntermediateByte(pending_[end])) ++end;
-  if (end == pending_.size()) {
-    return timedOut ? swallowed(end) : incomplete();
+  // Parameter bytes, then intermediate bytes, from where an earlier read left off.
+  std::size_t end = std::max<std::size_t>(scannedTo_, 2);
+  std::size_t parametersEnd = scannedTo_ == 0 ? 2 : parametersEnd_;
+  if (end == parametersEnd) {
+    while (end < pending.size() && isParameterByte(pending[end])) ++end;
+    parametersEnd = end;
   }
-  if (!isFinalByte(pending_[end]))
+  while (end < pending.size() && isIntermediateByte(pending[end])) ++end;
+  bytesExamined_ += end - std::max<std::size_t>(scannedTo_, 2);
+  if (end == pending.size()) {
+    if (timedOut)
+      return swallowed(end);
+    parametersEnd_ = parametersEnd;
+    scannedTo_ = end;
+    return incomplete();
+  }
+  if (!isFinalByte(pending[end]))
     return swallowed(end);  // broken off
-  const std::string_view parameters = std::string_view(pending_).substr(2, parametersEnd - 2);
+  const std::string_view parameters = pending.substr(2, parametersEnd - 2);
   const bool plain = parametersEnd == end;
-  const char finalByte = pending_[end];
+  const char finalByte = pending[end];
   std::string key;
   if (introducer == '[' && plain)
     key = csiKey(parameters, finalByte);
@@ -269,25 +292,25 @@ KeyDecoder::Decoded KeyDecoder::decodeEscape(bool timedOut) const {
   return keyOf(end + 1, key);
 }
 
-KeyDecoder::Decoded KeyDecoder::decodeUtf8(bool timedOut) const {
+KeyDecoder::Decoded KeyDecoder::decodeUtf8(std::string_view pending, bool timedOut) {
   // Called for a byte above ASCII only, so a length of 1 never comes back.
-  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(pending_[0]));
+  const std::size_t length = utf8SequenceLength(static_cast<unsigned char>(pending[0]));
   if (length == 0)
     return swallowed(1);
   std::size_t have = 1;
-  while (have < length && have < pending_.size() &&
-         isUtf8Continuation(static_cast<unsigned char>(pending_[have]))) {
+  while (have < length && have < pending.size() &&
+         isUtf8Continuation(static_cast<unsigned char>(pending[have]))) {
     ++have;
   }
+  bytesExamined_ += have - 1;
   if (have < length) {
-    if (have == pending_.size() && !timedOut)
+    if (have == pending.size() && !timedOut)
       return incomplete();
     return swallowed(have);
   }
   // Only the upper half of the code page arrives this way: ASCII comes as itself, and the
   // pictures of the control codes are no keys.
-  const unsigned char code =
-      cp437CodeOf(utf8CodePoint(std::string_view(pending_).substr(0, length)));
+  const unsigned char code = cp437CodeOf(utf8CodePoint(pending.substr(0, length)));
   if (code < 0x80)
     return swallowed(length);
   return keyOf(length, std::string(1, static_cast<char>(code)));

@@ -54,6 +54,14 @@ void TextConsole::setForeground(int foreground) {
   foreground_ = foreground & 31;
 }
 
+void TextConsole::setColors(ColourRole role) {
+  setColors(consoleForeground(role), colourRole(role).background);
+}
+
+void TextConsole::setForeground(ColourRole role) {
+  setForeground(consoleForeground(role));
+}
+
 void TextConsole::moveCursor(int row, int column) {
   cursorRow_ = std::clamp(row, 1, kScreenRows);
   cursorColumn_ = std::clamp(column, 1, kScreenColumns);
@@ -186,6 +194,16 @@ std::string TextConsole::waitWholeKey() {
 std::string TextConsole::readLine() {
   std::string typed;
   std::vector<CursorPosition> echoedAt;  // where each typed character was echoed
+  const auto eraseLast = [&] {
+    typed.pop_back();
+    const CursorPosition at = echoedAt.back();
+    echoedAt.pop_back();
+    cursorRow_ = at.row;
+    cursorColumn_ = at.column;
+    putCharacter(' ');
+    cursorRow_ = at.row;
+    cursorColumn_ = at.column;
+  };
   while (true) {
     const std::string keyString = takeKeyString();
     if (keyString.empty() || isExtended(keyString))
@@ -194,19 +212,15 @@ std::string TextConsole::readLine() {
     if (c == key::kEnter || c == '\n')
       break;
     if (c == '\b' || c == '\x7f') {
-      if (typed.empty())
-        continue;
-      typed.pop_back();
-      const CursorPosition at = echoedAt.back();
-      echoedAt.pop_back();
-      cursorRow_ = at.row;
-      cursorColumn_ = at.column;
-      putCharacter(' ');
-      cursorRow_ = at.row;
-      cursorColumn_ = at.column;
+      if (!typed.empty())
+        eraseLast();
       continue;
     }
-    if (typed.size() >= kLongestLine) {
+    if (c == key::kEsc) {
+      while (!typed.empty()) eraseLast();
+      continue;
+    }
+    if (static_cast<unsigned char>(c) < ' ' || typed.size() >= kLongestLine) {
       beep();
       continue;
     }

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "screen/cell_grid.h"
+#include "screen/colour_roles.h"
 #include "screen/terminal.h"
 
 namespace qv {
@@ -55,6 +56,9 @@ class TextConsole {
   void setTextMode();
   void setColors(int foreground, int background);
   void setForeground(int foreground);
+  // The colours of `role`; the foreground (and blink) alone, the background left as it is.
+  void setColors(ColourRole role);
+  void setForeground(ColourRole role);
   void moveCursor(int row, int column);
   void writeText(std::string_view text);
   void writeLine(std::string_view text = {});
@@ -74,6 +78,9 @@ class TextConsole {
   // Blocks until a key waits, consuming nothing; key loops call it when a poll found none,
   // so that waiting costs no processor time.
   void awaitKey();
+  // A line typed at the cursor and echoed, ended by Enter: Backspace takes back the last
+  // character, Esc every one, as a DOS line editor does. At most 255 characters; a further
+  // one, and any other control key, is refused with the bell.
   std::string readLine();
 
   void tone(double frequency, double ticks);

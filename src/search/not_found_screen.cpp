@@ -13,7 +13,7 @@ struct PanelLine {
   const char* text;
 };
 
-constexpr FrameBox kNotFoundPanel{color::kBlack, color::kWhite, 4, 14, 22, 38, 62};
+constexpr FrameBox kNotFoundPanel{ColourRole::kListText, 4, 14, 22, 38, 62};
 constexpr int kTextColumn = 25;
 constexpr int kQueryRow = 9;
 constexpr int kQueryColumn = 37;
@@ -40,16 +40,16 @@ void writePanelLines(TextConsole& console, const PanelLine (&lines)[N]) {
 void notFoundScreen(Session& session) {
   TextConsole& console = session.console;
   console.beep();
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
   drawFrame(console, kNotFoundPanel);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   writePanelLines(console, kAboveQuery);
-  console.setColors(color::kRed, color::kWhite);
+  console.setColors(ColourRole::kQueryText);
   console.moveCursor(kQueryRow, kQueryColumn);
   // Cut at column 80: a longer query would wrap over the panel's lower lines.
   console.writeLine(cutAtRowEnd(session.search.query, kQueryColumn));
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   writePanelLines(console, kBelowQuery);
 }
 

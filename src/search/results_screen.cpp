@@ -11,11 +11,11 @@ namespace qv {
 
 void drawResultsScreen(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.clearScreen();
   writeSearchTitleBar(console);
   writeSearchStatusLine(console, session.search.query);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.moveCursor(3, 1);
   writePlacedTexts(console, kSearchColumnHeads);
   console.writeLine();

@@ -16,7 +16,7 @@ std::string_view cutAtRowEnd(std::string_view text, int column) {
 }
 
 void writeSearchTitleBar(TextConsole& console) {
-  console.setColors(color::kBrightWhite, color::kRed);
+  console.setColors(ColourRole::kTitleBar);
   console.moveCursor(1, 1);
   console.writeLine(std::string(kScreenColumns, ' '));
   console.moveCursor(1, kTitleColumn);
@@ -25,7 +25,7 @@ void writeSearchTitleBar(TextConsole& console) {
 
 void writeSearchStatusLine(TextConsole& console, std::string_view query) {
   const std::string status = "Searching data file for..... " + std::string(query);
-  console.setColors(color::kBlinkingRed, color::kWhite);
+  console.setColors(ColourRole::kSearchStatus);
   console.moveCursor(kScreenRows, kStatusColumn);
   console.writeText(cutAtRowEnd(status, kStatusColumn));
 }

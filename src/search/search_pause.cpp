@@ -10,21 +10,21 @@ namespace qv {
 void searchPause(Session& session) {
   TextConsole& console = session.console;
   console.resetScrollArea();
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  blankStatusRow(console, ColourRole::kStatusBar);
   console.writeText("Press ");
-  console.setForeground(color::kYellow);
+  console.setForeground(ColourRole::kStatusKey);
   console.writeText("Esc");
-  console.setForeground(color::kBrightWhite);
+  console.setForeground(ColourRole::kStatusBar);
   console.writeText(" to quit viewing, any other key to continue...");
   session.state.lastKey = console.waitKey();
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   if (session.state.lastKey == std::string(1, key::kEsc))
     return;
 
   session.search.linesOnPage = 0;
-  blankStatusRow(console, color::kBlack, color::kWhite);
+  blankStatusRow(console, ColourRole::kListText);
   writeSearchStatusLine(console, session.search.query);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.setScrollArea(kListTopRow, kListBottomRow);
   console.clearScrollArea();
 }

@@ -23,8 +23,8 @@ constexpr PromptLine kPromptLines[] = {
     {13, "   Only players who have won Baseball awards will be found. "},
 };
 
-constexpr FrameBox kUpperPanel{color::kBlack, color::kWhite, 4, 14, 8, 63, 73};
-constexpr FrameBox kEntryPanel{color::kBlack, color::kWhite, 18, 20, 16, 46, 64};
+constexpr FrameBox kUpperPanel{ColourRole::kListText, 4, 14, 8, 63, 73};
+constexpr FrameBox kEntryPanel{ColourRole::kListText, 18, 20, 16, 46, 64};
 constexpr int kEntryRow = 19;
 constexpr int kEntryColumn = 43;
 
@@ -36,32 +36,32 @@ bool isYesOrNo(const std::string& keyString) {
 
 void searchPrompt(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
   writeSearchTitleBar(console);
   drawFrame(console, kUpperPanel);
   drawFrame(console, kEntryPanel);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   for (const PromptLine& line : kPromptLines) {
     console.moveCursor(line.row, kPromptTextColumn);
     console.writeLine(line.text);
   }
   console.moveCursor(kEntryRow, 18);
   console.writeLine("Enter last name or year: ");
-  console.setColors(color::kRed, color::kWhite);
+  console.setColors(ColourRole::kQueryText);
   console.moveCursor(kEntryRow, kEntryColumn);
   session.search.query = console.readLine();
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
 }
 
 void searchAgainPrompt(Session& session) {
   TextConsole& console = session.console;
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  blankStatusRow(console, ColourRole::kStatusBar);
   console.writeText("Search for another player/year (   ) ?");
-  console.setForeground(color::kYellow);
+  console.setForeground(ColourRole::kStatusKey);
   console.moveCursor(kScreenRows, 33);
   console.writeText("Y/N");
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   while (true) {
     session.state.lastKey = console.waitKey();
     if (isYesOrNo(session.state.lastKey))

@@ -1,6 +1,7 @@
 // The failure screen names no file; this line, after the terminal is restored, does.
 #include "shell/failure_message.h"
 
+#include "data/data_files.h"
 #include "shell/command_line.h"
 
 namespace qv {
@@ -29,6 +30,11 @@ std::string dataFailureMessage(const DataFileFailure& failure, const FoundDataDi
     message += "; the data files were read from " + shown(data.directory);
   else
     message += "; the data files were looked for in " + listed(data.searched);
+  if (data.passedOver) {
+    message += "; " + shown(data.passedOver->directory) + " holds " +
+               std::string(data_file::kNameYearIndex.listed) + " but was passed over, as " +
+               data.passedOver->reason;
+  }
   return message + "; name their directory with --data-dir DIR";
 }
 

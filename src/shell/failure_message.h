@@ -9,7 +9,8 @@
 namespace qv {
 
 // Names the file that failed and why, the directory the data was read from (every place
-// looked in, when none held the data) and --data-dir; no line end.
+// looked in, when none held the data), the current directory when it was passed over and
+// why, and --data-dir; no line end.
 std::string dataFailureMessage(const DataFileFailure& failure, const FoundDataDirectory& data);
 
 }  // namespace qv

@@ -36,11 +36,11 @@ void dataFileFailure(TextConsole& console) {
   if (console.scrollTop() != 1 || console.scrollBottom() != kScreenRows) {
     console.resetScrollArea();
   }
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
   console.beep();
-  drawFrame(console, {color::kBlack, color::kWhite, 4, 21, 15, 50, 67});
-  console.setColors(color::kBlack, color::kWhite);
+  drawFrame(console, {ColourRole::kListText, 4, 21, 15, 50, 67});
+  console.setColors(ColourRole::kListText);
   writeDataFileList(console);
   for (const PlacedText& placed : kFailureTexts) {
     console.moveCursor(placed.row, placed.column);
@@ -50,7 +50,7 @@ void dataFileFailure(TextConsole& console) {
   // for the next waitKey must not dismiss this screen before it is seen.
   console.waitWholeKey();
   // The open data file was closed as the failure unwound to here.
-  console.setColors(color::kWhite, color::kBlack);
+  console.setColors(ColourRole::kTerminal);
   console.clearScreen();
   console.present();
 }

@@ -23,11 +23,11 @@ void setItemRange(SessionState& state) {
 }  // namespace
 
 void showWelcomeScreen(TextConsole& console) {
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
   drawTitleBar(console, kProgramTitle, 21);
-  drawFrame(console, {color::kBrightWhite, color::kBlue, 5, 18, 20, 40, 62});
-  console.setColors(color::kBrightWhite, color::kBlue);
+  drawFrame(console, {ColourRole::kPanel, 5, 18, 20, 40, 62});
+  console.setColors(ColourRole::kPanel);
   console.moveCursor(6, 36);
   console.writeText("Welcome to");
   console.moveCursor(8, 28);
@@ -41,8 +41,8 @@ void showWelcomeScreen(TextConsole& console) {
 
 void loadStartUpData(Session& session) {
   TextConsole& console = session.console;
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
-  console.setForeground(color::kBlinkingBrightWhite);
+  blankStatusRow(console, ColourRole::kStatusBar);
+  console.setForeground(ColourRole::kStatusBlinking);
   console.moveCursor(kScreenRows, 24);
   console.writeText(" Loading Data........Please wait. ");
   console.present();
@@ -52,7 +52,7 @@ void loadStartUpData(Session& session) {
 
 void continuePrompt(Session& session) {
   TextConsole& console = session.console;
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  blankStatusRow(console, ColourRole::kStatusBar);
   console.writeText("Press any key to continue.");
   session.state.lastKey = console.waitKey();
 }
@@ -75,13 +75,13 @@ void mainLoop(Session& session) {
 
 bool confirmQuit(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
-  drawFrame(console, {color::kBrightWhite, color::kBlue, 8, 12, 18, 40, 60});
-  console.setColors(color::kBrightWhite, color::kBlue);
+  drawFrame(console, {ColourRole::kPanel, 8, 12, 18, 40, 60});
+  console.setColors(ColourRole::kPanel);
   console.moveCursor(10, 21);
   console.writeText("Are you sure you want to quit (   ) ?");
-  console.setForeground(color::kYellow);
+  console.setForeground(ColourRole::kPanelKey);
   console.moveCursor(10, 52);
   console.writeText("Y/N");
   while (true) {
@@ -96,16 +96,16 @@ bool confirmQuit(Session& session) {
 }
 
 void showFarewell(TextConsole& console) {
-  console.setColors(color::kBlack, color::kCyan);
+  console.setColors(ColourRole::kDesktop);
   console.clearScreen();
-  drawFrame(console, {color::kBrightWhite, color::kBlue, 13, 19, 18, 43, 63});
-  console.setColors(color::kBrightWhite, color::kBlue);
+  drawFrame(console, {ColourRole::kPanel, 13, 19, 18, 43, 63});
+  console.setColors(ColourRole::kPanel);
   console.moveCursor(14, 31);
   console.writeText("Thank you for using");
   console.moveCursor(16, 27);
   console.writeText(kSpacedName);
   console.pause(3);
-  console.setColors(color::kWhite, color::kBlack);
+  console.setColors(ColourRole::kTerminal);
   console.clearScreen();
   console.present();
 }
@@ -119,7 +119,7 @@ int runProgram(Session& session) {
     // on the failure screen.
     loadStartUpData(session);
     continuePrompt(session);
-    console.setColors(color::kBlack, color::kCyan);
+    console.setColors(ColourRole::kDesktop);
     session.state.menuLevel = MenuLevel::Main;
     mainLoop(session);
   } catch (const DataFileFailure& failure) {

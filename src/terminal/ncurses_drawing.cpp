@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/colour_roles.h"
 #include "screen/cp437.h"
 #include "screen/glyphs.h"
 #include "terminal/ncurses_terminfo.h"
@@ -19,21 +20,6 @@ namespace {
 // The terminal colour of each of the eight DOS colours (the ANSI order differs).
 constexpr short kTerminalColor[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                      COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-// The CGA palette of the sixteen DOS colours, as red, green and blue from 0 to 255.
-struct Rgb {
-  int red, green, blue;
-};
-constexpr Rgb kDosPalette[16] = {{0, 0, 0},     {0, 0, 170},    {0, 170, 0},    {0, 170, 170},
-                                 {170, 0, 0},   {170, 0, 170},  {170, 85, 0},   {170, 170, 170},
-                                 {85, 85, 85},  {85, 85, 255},  {85, 255, 85},  {85, 255, 255},
-                                 {255, 85, 85}, {255, 85, 255}, {255, 255, 85}, {255, 255, 255}};
-
-// The usual luminance (the television weights of red, green and blue), in thousandths.
-constexpr int luminanceOf(int dosColor) {
-  const Rgb& rgb = kDosPalette[dosColor & 15];
-  return 299 * rgb.red + 587 * rgb.green + 114 * rgb.blue;
-}
 
 // The colour pair of a foreground and background, made when first asked for: a screen uses
 // few of the 128 combinations, and many terminals have fewer pairs than that.
@@ -52,12 +38,13 @@ short pairFor(TerminalAbilities& abilities, int foreground, int background) {
   return pair != 0 ? pair : 1;
 }
 
-// Without colours one rule serves every screen: a ground lighter than the text is reverse
-// video, so the highlight bar (red on white) stands out from the items (on blue) and the
-// list screens read dark on light; a bright text is bold, as on an eight-colour terminal.
+// Without colours a cell looks as the role of its colours says: the bars reversed as a
+// whole, hot keys and all, the rest plain; a bright text is bold, as on an eight-colour
+// terminal, and a blinking one blinks.
 attr_t attributesOf(const TerminalAbilities& abilities, const Cell& cell) {
   attr_t attributes = A_NORMAL;
-  if (abilities.monochrome && luminanceOf(cell.background) > luminanceOf(cell.foreground))
+  if (abilities.monochrome &&
+      monochromeLookOf(cell.foreground, cell.background) == MonochromeLook::kReversed)
     attributes |= A_REVERSE;
   if (cell.foreground >= 8 && !abilities.brightColors)
     attributes |= A_BOLD;
@@ -218,6 +205,12 @@ std::array<wchar_t, 256> unicodeGlyphs() {
   return glyphs;
 }
 
+// Blanks the whole terminal in black: every cell as a default Cell shows.
+void eraseToBlack(TerminalAbilities& abilities) {
+  bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
+  erase();
+}
+
 // Each phrase on a line of its own, broken between words where it is wider than `width`.
 std::vector<std::string> wrappedLines(const std::vector<std::string>& phrases, int width) {
   const auto room = static_cast<std::size_t>(std::max(width, 1));
@@ -257,23 +250,40 @@ TerminalAbilities setUpAbilities(bool unicode, bool colorsRefused) {
   return abilities;
 }
 
-void eraseToBlack(TerminalAbilities& abilities) {
-  bkgdset(' ' | COLOR_PAIR(pairFor(abilities, 7, 0)));
+void eraseForScreen(TerminalAbilities& abilities, ScreenPlace place, int rows, int columns) {
+  if (rows <= kScreenRows && columns <= kScreenColumns) {
+    eraseToBlack(abilities);  // no surround: the erase itself gives the screen's black
+    return;
+  }
+  // Pair 0 becomes the terminal's own colours from the first surround on; not before, since
+  // ncurses then resets the colours after every refresh, bytes that a screen of the
+  // terminal's size does without.
+  if (!abilities.monochrome && !abilities.defaultColors)
+    abilities.defaultColors = use_default_colors() == OK;
+  bkgdset(' ' | COLOR_PAIR(0));
   erase();
+  const std::array<Cell, kScreenColumns> blackRow{};
+  for (int row = 1; row <= kScreenRows; ++row) drawCells(abilities, place, row, 1, blackRow);
 }
 
-void drawCells(TerminalAbilities& abilities, int row, int column, std::span<const Cell> cells) {
+void placeCursor(ScreenPlace place, int row, int column) {
+  if (row >= 1 && row <= kScreenRows && column >= 1 && column <= kScreenColumns)
+    move(place.top + row - 1, place.left + column - 1);
+}
+
+void drawCells(TerminalAbilities& abilities, ScreenPlace place, int row, int column,
+               std::span<const Cell> cells) {
   const std::span<const Cell> drawn =
       cells.first(std::min<std::size_t>(cells.size(), kScreenColumns));
   const int count = static_cast<int>(drawn.size());
   std::array<chtype, kScreenColumns> narrow;
   if (toNarrow(abilities, drawn, narrow.data())) {
-    mvaddchnstr(row - 1, column - 1, narrow.data(), count);
+    mvaddchnstr(place.top + row - 1, place.left + column - 1, narrow.data(), count);
     return;
   }
   std::array<cchar_t, kScreenColumns> wide;
   toWide(abilities, drawn, wide.data());
-  mvadd_wchnstr(row - 1, column - 1, wide.data(), count);
+  mvadd_wchnstr(place.top + row - 1, place.left + column - 1, wide.data(), count);
 }
 
 void drawSizeMessage(TerminalAbilities& abilities, int rows, int columns) {

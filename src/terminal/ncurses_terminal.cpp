@@ -15,19 +15,24 @@
 #include <stdexcept>
 
 #include "screen/text_console.h"
+#include "terminal/ncurses_drawing.h"
 #include "terminal/ncurses_terminfo.h"
 
 namespace qv {
 
 namespace {
 constexpr char kCtrlC = 3;
-// What the terminal shows once erased to black: every cell a default one.
+// What the screen's cells show once erased for the screen: every cell a default one.
 constexpr CellGrid kBlankGrid{};
 constexpr char kCtrlZ = 26;
 
 // How long a window asked to grow may take to tell its new size before the size message
 // is shown instead.
 constexpr std::chrono::milliseconds kResizePatience{150};
+
+// How long the restore may wait on the terminal's output (a stalled reader) before the
+// program ends without it, as far as the terminal takes the rest.
+constexpr std::chrono::milliseconds kRestoreDeadline{100};
 
 // Inside tmux or screen the request would reach the multiplexer, whose window it does not
 // change.
@@ -143,13 +148,33 @@ NcursesTerminal::NcursesTerminal(std::FILE* input, std::FILE* output)
       output_(fileno(output)),
       savedModes_(input_),
       curses_(input, output),
-      abilities_(setUpAbilities(curses_.unicode(), colorsRefused())),
+      abilities_(
+          std::make_unique<TerminalAbilities>(setUpAbilities(curses_.unicode(), colorsRefused()))),
       decoder_(terminalKeySequences(), curses_.unicode()) {
-  // The first screen presented clears the whole terminal to black in the same write as its
-  // cells, beyond 80x25 too; the size message waits for it, so that a window asked to grow
-  // never shows that first.
-  eraseToBlack(abilities_);
+  // The first screen presented clears the whole terminal in the same write as its cells;
+  // the size message waits for it, so that a window asked to grow never shows that first.
+  place_ = centredPlace(LINES, COLS);
+  eraseForScreen(*abilities_, place_, LINES, COLS);
   clearok(curscr, TRUE);
+  armEmergencyRestore();
+}
+
+// Keeps, for a signal handler that must end the program at once, how the terminal is put
+// back: the modes found at the start and the bytes that leave the screen, the window's old
+// size asked back too once it was asked to grow.
+void NcursesTerminal::armEmergencyRestore() {
+  std::string leaving = screenLeavingSequence();
+  if (sizeRequest_.sent)
+    leaving += windowSizeRequest(sizeRequest_.oldRows, sizeRequest_.oldColumns);
+  const bool active = curses_.active() && savedModes_.modes().has_value();
+  signals_.setEmergencyRestore(active, output_, savedModes_.modes().value_or(termios{}), leaving);
+}
+
+// A refresh may block when the reader of the terminal stalls; a signal that ends the program
+// ends it even then.
+void NcursesTerminal::refreshTerminal() {
+  const TerminalWait waiting;
+  refresh();
 }
 
 NcursesTerminal::~NcursesTerminal() {
@@ -157,15 +182,21 @@ NcursesTerminal::~NcursesTerminal() {
 }
 
 void NcursesTerminal::restore() {
+  // Ended at the deadline, as the handler can, when the terminal does not take the restore.
+  const TerminalWait waiting;
+  signals_.setDeadline(kRestoreDeadline);
   curses_.end();
   savedModes_.restore();
   if (sizeRequest_.sent) {
     writeToTerminal(windowSizeRequest(sizeRequest_.oldRows, sizeRequest_.oldColumns));
     sizeRequest_.sent = false;
   }
+  signals_.setEmergencyRestore(false, output_, {}, {});
+  signals_.setDeadline(std::chrono::milliseconds(0));
 }
 
 void NcursesTerminal::writeToTerminal(std::string_view bytes) {
+  const TerminalWait waiting;
   while (!bytes.empty()) {
     const ssize_t written = ::write(output_, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR)
@@ -182,6 +213,7 @@ void NcursesTerminal::selectTextMode() {
   sizeRequest_ = {true, LINES, COLS};
   // A dimension already larger than the screen's stays as it is.
   writeToTerminal(windowSizeRequest(std::max(LINES, kScreenRows), std::max(COLS, kScreenColumns)));
+  armEmergencyRestore();
   awaitResize(kResizePatience);
 }
 
@@ -216,8 +248,8 @@ void NcursesTerminal::present(const CellGrid& grid, CursorPosition cursor) {
   for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, grid, shown_);
   shown_ = grid;
   cursor_ = cursor;
-  move(cursor.row - 1, cursor.column - 1);
-  refresh();
+  placeCursor(place_, cursor.row, cursor.column);
+  refreshTerminal();
 }
 
 // Draws the runs of cells of `row` that differ between `grid` and `before`, which the
@@ -240,26 +272,27 @@ void NcursesTerminal::drawChangedRuns(int row, const CellGrid& grid, const CellG
         end = column + 1;
       ++column;
     }
-    drawCells(abilities_, row, first + 1,
+    drawCells(*abilities_, place_, row, first + 1,
               std::span<const Cell>(cells + first, static_cast<std::size_t>(end - first)));
     column = end;
   }
 }
 
-// Draws everything anew: the grid when the terminal is large enough, else the message.
+// Draws everything anew: the grid at its place when the terminal is large enough, with the
+// surround cleared, else the message.
 void NcursesTerminal::redraw() {
   if (!curses_.active())
     return;
   if (tooSmall()) {
-    drawSizeMessage(abilities_, LINES, COLS);
+    drawSizeMessage(*abilities_, LINES, COLS);
     shownValid_ = false;
   } else {
-    eraseToBlack(abilities_);
+    eraseForScreen(*abilities_, place_, LINES, COLS);
     for (int row = 1; row <= kScreenRows; ++row) drawChangedRuns(row, shown_, kBlankGrid);
-    move(cursor_.row - 1, cursor_.column - 1);
+    placeCursor(place_, cursor_.row, cursor_.column);
     shownValid_ = true;
   }
-  refresh();
+  refreshTerminal();
 }
 
 void NcursesTerminal::adoptTerminalSize() {
@@ -269,6 +302,7 @@ void NcursesTerminal::adoptTerminalSize() {
   if (::ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
     resizeterm(size.ws_row, size.ws_col);
   }
+  place_ = centredPlace(LINES, COLS);
   clearok(curscr, TRUE);  // what the terminal kept of the old size is unknown
 }
 
@@ -302,8 +336,12 @@ void NcursesTerminal::handleSignals(bool continued) {
 // Gives the terminal back as it was and stops, as other full-screen programs do; returns
 // when the shell continues the program.
 void NcursesTerminal::suspend() {
-  curses_.leave();
-  savedModes_.restore();
+  {
+    const TerminalWait waiting;
+    curses_.leave();
+    savedModes_.restore();
+  }
+  signals_.setEmergencyRestore(false, output_, {}, {});
   signals_.stopProcess();
   savedModes_.save();  // the modes the shell left are the ones to give back
 }
@@ -312,8 +350,12 @@ void NcursesTerminal::suspend() {
 // and SIGWINCH went to the shell then. A stop from outside (SIGSTOP) left the screen
 // without restoring the terminal; the shell may have changed its modes since.
 void NcursesTerminal::resume() {
-  curses_.leave();
+  {
+    const TerminalWait waiting;
+    curses_.leave();
+  }
   curses_.enter();
+  armEmergencyRestore();
   adoptTerminalSize();
   redraw();
 }
@@ -404,8 +446,10 @@ void NcursesTerminal::tone(double, double ticks) {
 }
 
 void NcursesTerminal::bell() {
-  if (curses_.active())
+  if (curses_.active()) {
+    const TerminalWait waiting;
     beep();
+  }
 }
 
 }  // namespace qv

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,12 +13,14 @@
 #include "screen/cell_grid.h"
 #include "screen/key_decoder.h"
 #include "screen/terminal.h"
-#include "terminal/ncurses_drawing.h"
+#include "terminal/screen_place.h"
 #include "terminal/signal_pipe.h"
 
 struct screen;  // ncurses' SCREEN
 
 namespace qv {
+
+struct TerminalAbilities;  // ncurses' own types: kept to the terminal's sources
 
 // Exit statuses of the ways out that the terminal forces.
 constexpr int kExitInterrupted = 128 + SIGINT;  // Ctrl-C
@@ -33,6 +36,7 @@ class SavedTtyModes {
   SavedTtyModes& operator=(const SavedTtyModes&) = delete;
   void save();  // anew, after the shell has had the terminal
   void restore();
+  const std::optional<termios>& modes() const { return modes_; }
 
  private:
   int fd_;
@@ -76,7 +80,8 @@ struct WindowSizeRequest {
   int oldColumns = 0;
 };
 
-// Shows the 80x25 grid at the top left of the terminal and delivers its keys. Ctrl-C, the
+// Shows the 80x25 grid in the middle of the terminal (at the top left of one of its size)
+// and delivers its keys. Ctrl-C, the
 // signals that end a program and the loss of the terminal surface as ProgramInterrupted
 // from the waits, so that everything unwinds and the terminal is restored on the way.
 // Ctrl-Z and SIGTSTP suspend the program with the terminal restored; once continued, it
@@ -117,6 +122,8 @@ class NcursesTerminal : public Terminal {
   void drawChangedRuns(int row, const CellGrid& grid, const CellGrid& before);
   bool tooSmall() const;
   void writeToTerminal(std::string_view bytes);
+  void refreshTerminal();
+  void armEmergencyRestore();
 
   int input_;
   int output_;
@@ -124,8 +131,9 @@ class NcursesTerminal : public Terminal {
   SavedTtyModes savedModes_;  // restored last, after everything else
   SignalPipe signals_;        // before ncurses, which then leaves these signals alone
   CursesScreen curses_;
-  TerminalAbilities abilities_;
+  std::unique_ptr<TerminalAbilities> abilities_;
   KeyDecoder decoder_;
+  ScreenPlace place_{};  // where the grid stands on the terminal at its present size
   CellGrid shown_{};
   CursorPosition cursor_{};
   bool shownValid_ = false;  // whether the terminal holds `shown_` as it is

@@ -25,6 +25,22 @@ std::string terminfoString(const char* name) {
   return value;
 }
 
+std::string screenLeavingSequence() {
+  std::string sequence;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const std::string value = terminfoString(name);
+    // Padding ($<5>, $<2*/>) is a delay for the sender, not bytes for the terminal.
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      const std::size_t end = value.compare(i, 2, "$<") == 0 ? value.find('>', i) : i;
+      if (end != i && end != std::string::npos)
+        i = end;
+      else
+        sequence += value[i];
+    }
+  }
+  return sequence;
+}
+
 int terminfoNumber(const char* name) {
   const int value = tigetnum(name);
   return value < 0 ? -1 : value;

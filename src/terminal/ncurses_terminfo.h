@@ -16,6 +16,10 @@ std::optional<std::string> missingTerminalAbility(int output);
 // The string capability `name` of the running terminal; empty when it has none.
 std::string terminfoString(const char* name);
 
+// What leaves the program's screen, as ending ncurses sends it: the attributes and the cursor
+// made normal, the keypad's own mode off, the main screen back; without padding.
+std::string screenLeavingSequence();
+
 // The numeric capability `name` of the running terminal; -1 when it has none.
 int terminfoNumber(const char* name);
 

@@ -37,12 +37,12 @@ RowFields leaderLineFields(const LeaderLines& leaders, int index) {
 
 void showAllTimeLeaders(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   loadLeaderLines(session.data, session.leaders);
   session.pager.count = session.leaders.count;
   console.clearScreen();
   drawTitleBar(console, kAllTimeLeadersTitle, 12);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
 
   session.pager.leadersStep = true;
   PagedEntries entries;

@@ -1,7 +1,6 @@
 // The award list viewer: heading, one AwardList row per screen row, the end marker.
 #include "viewers/award_list_viewer.h"
 
-#include <array>
 #include <string>
 
 #include "screen/frame.h"
@@ -14,11 +13,10 @@ namespace qv {
 
 namespace {
 constexpr int kTitleColumn = 17;
-constexpr std::array<int, 5> kWorldSeriesMvpColumns{10, 21, 31, 50, 64};
 
 void drawListHeading(TextConsole& console, const AwardListView& list) {
   drawTitleBar(console, list.title, kTitleColumn);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.moveCursor(3, 1);
   console.writeText(list.header);
   console.moveCursor(4, 1);
@@ -33,13 +31,12 @@ void loadListOfView(const DataDirectory& directory, const AwardListView& view, A
 }
 
 RowFields awardRowFields(const AwardListView& view, const AwardRow& entry) {
+  const auto& c = view.columns;
   if (view.layout == ListLayout::WorldSeriesMvp) {
-    const auto& c = kWorldSeriesMvpColumns;
     return {fieldAt("year", c[0], entry.year), fieldAt("first_name", c[1], entry.firstName),
             fieldAt("last_name", c[2], entry.lastName), fieldAt("league", c[3], entry.league),
             fieldAt("team", c[4], entry.team)};
   }
-  const auto& c = view.columns;
   return {fieldAt("year", c[0], entry.year), fieldAt("first_name", c[1], entry.firstName),
           fieldAt("last_name", c[2], entry.lastName), fieldAt("team", c[3], entry.team),
           fieldAt("statistic", c[4], entry.statistic)};

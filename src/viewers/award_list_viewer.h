@@ -15,7 +15,7 @@ void showAwardList(Session& session);
 
 // Fills `list` with the records of the view's file that pass its filter.
 void loadListOfView(const DataDirectory& directory, const AwardListView& view, AwardList& list,
-                    AwardFileAccess access = AwardFileAccess::ReadWriteCreating);
+                    AwardFileAccess access = AwardFileAccess::CreatingMissing);
 
 // The five fields of an entry in the order and at the columns of the view's layout.
 RowFields awardRowFields(const AwardListView& view, const AwardRow& entry);

@@ -116,7 +116,7 @@ AwardListView listViewOf(const CatalogueEntry& entry) {
 
 void showCatalogueList(Session& session, CatalogueList list) {
   AwardListView& shown = session.listView;
-  session.console.setColors(color::kBlack, color::kWhite);
+  session.console.setColors(ColourRole::kListText);
   shown = listViewOf(catalogueEntry(list));
 
   showAwardList(session);

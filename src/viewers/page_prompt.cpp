@@ -11,17 +11,17 @@ namespace qv {
 
 namespace {
 void drawPromptRow(TextConsole& console) {
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
-  const auto piece = [&console](int foreground, const char* text) {
-    console.setForeground(foreground);
+  blankStatusRow(console, ColourRole::kStatusBar);
+  const auto piece = [&console](ColourRole role, const char* text) {
+    console.setForeground(role);
     console.writeText(text);
   };
-  piece(color::kBrightWhite, " Press ");
-  piece(color::kYellow, "ESC");
-  piece(color::kBrightWhite, " for menu,  ");
-  piece(color::kYellow, "PgUp-PgDn");
-  piece(color::kBrightWhite, " to view records...");
-  console.setColors(color::kBlack, color::kWhite);
+  piece(ColourRole::kStatusBar, " Press ");
+  piece(ColourRole::kStatusKey, "ESC");
+  piece(ColourRole::kStatusBar, " for menu,  ");
+  piece(ColourRole::kStatusKey, "PgUp-PgDn");
+  piece(ColourRole::kStatusBar, " to view records...");
+  console.setColors(ColourRole::kListText);
 }
 
 void acceptPage(Session& session) {
@@ -82,10 +82,10 @@ void pagePrompt(Session& session) {
 
 void drawEndMarker(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBrightWhite, color::kBlue);
+  console.setColors(ColourRole::kEndMarker);
   console.moveCursor(session.pager.row, 23);
   console.writeText("          End of Records          ");
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
 }
 
 }  // namespace qv

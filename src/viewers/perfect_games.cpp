@@ -17,7 +17,7 @@ constexpr int kFirstFootnoteRow = 21;
 
 void drawPerfectGamesHeading(TextConsole& console) {
   drawTitleBar(console, kPerfectGamesTitle, 15);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.moveCursor(3, 1);
   writePlacedTexts(console, kPerfectGamesColumnHeads);
   console.writeLine();
@@ -51,7 +51,7 @@ RowFields perfectGameFields(const PerfectGame& game) {
 
 void showPerfectGames(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   TextFieldReader reader = openTextFile(session.data, data_file::kPerfectGames.opened);
   console.clearScreen();
   drawPerfectGamesHeading(console);
@@ -67,7 +67,7 @@ void showPerfectGames(Session& session) {
 
 void perfectGamesEndPrompt(Session& session) {
   TextConsole& console = session.console;
-  blankStatusRow(console, color::kBrightWhite, color::kRed);
+  blankStatusRow(console, ColourRole::kStatusBar);
   console.writeText("End of records, press any key for the menu");
   // The whole key, so that no later prompt reads the scan code of an extended key as its
   // answer.

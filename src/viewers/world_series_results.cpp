@@ -22,7 +22,7 @@ void readInto(TextFieldReader& reader, FixedText<N>& column) {
 
 void drawResultsHeading(TextConsole& console) {
   drawTitleBar(console, kWorldSeriesResultsTitle, 15);
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   console.moveCursor(3, 1);
   writePlacedTexts(console, kWorldSeriesColumnHeads);
   console.moveCursor(4, 8);
@@ -56,7 +56,7 @@ RowFields worldSeriesRowFields(const AwardRow& entry) {
 
 void showWorldSeriesResults(Session& session) {
   TextConsole& console = session.console;
-  console.setColors(color::kBlack, color::kWhite);
+  console.setColors(ColourRole::kListText);
   loadWorldSeriesResults(session.data, session.awards);
   session.pager.count = session.awards.count;
   console.clearScreen();

@@ -1,6 +1,7 @@
 // Award files: opening, the record-count check, record reads and the filtered loader.
 #include "data/award_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -167,6 +168,55 @@ TEST_F(AwardFileTest, MissingFileIsCreatedEmptyUnderTheProgramsSpellingAndFails)
   EXPECT_EQ(testing::failedFileOf([&] { load("X007.dat", FilterField::League, ' '); }), "X007.dat");
   ASSERT_TRUE(fs::exists(directory.path() / "X007.dat"));
   EXPECT_EQ(fs::file_size(directory.path() / "X007.dat"), 0u);
+}
+
+// The failure names the file and tells an empty file from one that the opening created.
+TEST_F(AwardFileTest, AnEmptyFileAndAMissingOneCreatedEmptyFailDifferently) {
+  directory.write("X010.DAT", "");
+  const auto problemOf = [this](const std::string& name) {
+    try {
+      AwardFile file = openAwardFile(data, name);
+      checkRecordCount(file);
+    } catch (const DataFileFailure& failure) {
+      return failure.problem;
+    }
+    return std::string("no failure");
+  };
+  EXPECT_EQ(problemOf("X010.DAT"), "length 0");
+  EXPECT_EQ(problemOf("X003.DAT"), "missing: created empty");
+  EXPECT_EQ(problemOf("X003.DAT"), "length 0") << "the next opening finds it there, empty";
+}
+
+// Nothing is ever written to an award file, so none is open for writing: neither an existing
+// one, writable or not, nor one that the opening created.
+TEST_F(AwardFileTest, EveryAwardFileIsOpenForReadingOnly) {
+  directory.write("X004.DAT", awardRecord("1931", "GROVE", 'A', 'M'));
+  directory.write("X005.DAT", awardRecord("1931", "GEHRIG", 'A', 'I'));
+  fs::permissions(directory.path() / "X005.DAT", fs::perms::owner_read);
+  for (const auto& [name, access] : {std::pair{"X004.DAT", AwardFileAccess::CreatingMissing},
+                                     std::pair{"X004.DAT", AwardFileAccess::ReadOnly},
+                                     std::pair{"X005.DAT", AwardFileAccess::CreatingMissing},
+                                     std::pair{"X001.DAT", AwardFileAccess::CreatingMissing}}) {
+    AwardFile file = openAwardFile(data, name, access);
+    ASSERT_TRUE(file.isOpen()) << name;
+    EXPECT_EQ(::fcntl(::fileno(file.handle()), F_GETFL) & O_ACCMODE, O_RDONLY) << name;
+  }
+  EXPECT_THROW(openAwardFile(data, "X002.DAT", AwardFileAccess::ReadOnly), DataFileFailure);
+  EXPECT_FALSE(fs::exists(directory.path() / "X002.DAT")) << "read-only opening creates nothing";
+}
+
+// A link under the file's name that leads nowhere is refused as what it is; its target is
+// never created.
+TEST_F(AwardFileTest, ALinkToAMissingFileIsRefusedAndNothingIsCreated) {
+  testing::TempDirectory elsewhere;
+  fs::create_symlink(elsewhere.path() / "planted", directory.path() / "X004.DAT");
+  try {
+    openAwardFile(data, "X004.DAT");
+    ADD_FAILURE() << "the link was opened";
+  } catch (const DataFileFailure& failure) {
+    EXPECT_EQ(failure.problem, "a symbolic link to a missing file");
+  }
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
 }
 
 TEST_F(AwardFileTest, FindsTheFileWhateverTheCaseOfItsName) {

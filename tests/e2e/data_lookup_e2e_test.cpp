@@ -23,6 +23,16 @@ std::string installedCopy(const fs::path& prefix) {
   return program;
 }
 
+// The same, with the sample data in the installation's data directory.
+std::string installedCopyWithData(const fs::path& prefix) {
+  const std::string program = installedCopy(prefix);
+  const fs::path data = (prefix / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
+  fs::create_directories(data);
+  const SampleData sample;
+  fs::copy(sample.path(), data);
+  return program;
+}
+
 void expectMainMenuFromAnEmptyDirectory(const std::string& program) {
   TempDirectory empty;
   ProgramRun run({}, {.workingDirectory = empty.path(), .program = program});
@@ -35,12 +45,7 @@ void expectMainMenuFromAnEmptyDirectory(const std::string& program) {
 
 TEST(DataLookupE2e, AMovedInstallationFindsItsDataWithoutAFlag) {
   TempDirectory prefix;
-  const std::string program = installedCopy(prefix.path());
-  const fs::path data = (prefix.path() / "bin" / QUORVANDELLIST_DATA_FROM_BIN).lexically_normal();
-  fs::create_directories(data);
-  const SampleData sample;
-  fs::copy(sample.path(), data);
-  expectMainMenuFromAnEmptyDirectory(program);
+  expectMainMenuFromAnEmptyDirectory(installedCopyWithData(prefix.path()));
 }
 
 TEST(DataLookupE2e, WithNoDataAnywhereItShowsTheFailureScreenAndSaysWhereItLooked) {
@@ -58,6 +63,47 @@ TEST(DataLookupE2e, WithNoDataAnywhereItShowsTheFailureScreenAndSaysWhereItLooke
   EXPECT_NE(said.find((prefix.path() / "bin" / "data").string()), std::string::npos) << said;
   EXPECT_NE(said.find("--data-dir"), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "one line: " << said;
+}
+
+// A directory that anyone may write to, like /tmp, holding what another user planted there:
+// an index that would end the program on the failure screen, had it been read.
+void plantDataInShared(const TempDirectory& shared) {
+  shared.write("BAll.IDX", "\"PLANTED\",");
+  fs::permissions(shared.path(), fs::perms(01777));
+}
+
+TEST(DataLookupE2e, ASharedCurrentDirectoryIsPassedOverForTheInstalledData) {
+  TempDirectory prefix;
+  const std::string program = installedCopyWithData(prefix.path());
+  const TempDirectory shared;
+  plantDataInShared(shared);
+  ProgramRun run({}, {.workingDirectory = shared.path(), .program = program});
+  ASSERT_TRUE(run.waitForText(25, "Press any key to continue.")) << run.screenText();
+  run.type(" ");
+  ASSERT_TRUE(run.waitForText(5, kMainCaption)) << run.screenText() << run.errorOutput();
+  run.type("2");  // a list, whose award file is not in the shared directory
+  ASSERT_TRUE(run.waitForText(25, "PgUp-PgDn")) << run.screenText();
+  run.sendSignal(SIGTERM);
+  EXPECT_EQ(run.waitForExit(), 128 + SIGTERM);
+  EXPECT_EQ(std::distance(fs::directory_iterator(shared.path()), fs::directory_iterator()), 1)
+      << "nothing is created in the shared directory";
+}
+
+TEST(DataLookupE2e, ASharedCurrentDirectoryPassedOverIsNamedInTheFailureMessage) {
+  TempDirectory prefix;
+  const std::string program = installedCopy(prefix.path());
+  const TempDirectory shared;
+  plantDataInShared(shared);
+  ProgramRun run({}, {.workingDirectory = shared.path(), .program = program});
+  ASSERT_TRUE(run.waitForText(20, "Press any key to exit this program.")) << run.screenText();
+  run.type(" ");
+  EXPECT_EQ(run.waitForExit(), 1);
+  const std::string said = run.errorOutput();
+  EXPECT_NE(said.find(shared.path().string() +
+                      " holds BAll.IDX but was passed over, as others than its owner may "
+                      "write to it"),
+            std::string::npos)
+      << said;
 }
 
 // An installed or unpacked program, named by the test script (tools/run-tests.sh).

@@ -102,5 +102,26 @@ TEST(HostileFilesE2e, EachEndsOnTheFailureScreenAtOnceCreatingNothing) {
   }
 }
 
+// A missing award file is the one file the program creates, empty; the message says so, and
+// the next run finds it there, empty.
+TEST(HostileFilesE2e, AMissingAwardFileIsCreatedEmptyAndSaidToBe) {
+  SampleData data;
+  const std::string fileName(data_file::kHallOfFame.opened);
+  data.remove(fileName);
+  for (const char* problem : {"missing: created empty", "length 0"}) {
+    SCOPED_TRACE(problem);
+    ProgramRun run(data.arguments());
+    ASSERT_TRUE(kPlaces[1].reachTheRead(run)) << run.screenText();
+    ASSERT_TRUE(run.waitForText(20, kFailurePrompt, 1s)) << run.screenText();
+    run.type(" ");
+    EXPECT_EQ(run.waitForExit(), 1);
+    EXPECT_EQ(
+        run.errorOutput().find("quorvandellist: data file " + fileName + ": " + problem + ";"), 0u)
+        << run.errorOutput();
+    ASSERT_TRUE(fs::is_regular_file(data.path() / fileName));
+    EXPECT_EQ(fs::file_size(data.path() / fileName), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace qv::testing

@@ -76,29 +76,67 @@ class ShellSession {
   pid_t program_ = -1;
 };
 
+// How the program is stopped: Ctrl-Z, SIGTSTP from outside (both give the terminal back
+// first), or SIGSTOP from outside, which the program never sees: it finds out only when
+// SIGCONT continues it, with the shell's lines over its screen and the shell's modes.
+enum class Stop { CtrlZ, Tstp, Sigstop };
+
 struct Suspension {
   const char* name;
   Place place;
-  bool byKey;  // Ctrl-Z; else SIGTSTP from outside
+  Stop stop;
   std::pair<int, int> sizeWhenSuspended;
   std::pair<int, int> sizeWhenContinued;
 };
 
 const Suspension kSuspensions[] = {
-    {"Ctrl-Z at a menu", Place::Menu, true, {25, 80}, {25, 80}},
-    {"Ctrl-Z in a list, the window smaller when continued", Place::List, true, {25, 80}, {20, 60}},
+    {"Ctrl-Z at a menu", Place::Menu, Stop::CtrlZ, {25, 80}, {25, 80}},
+    {"Ctrl-Z in a list, the window smaller when continued",
+     Place::List,
+     Stop::CtrlZ,
+     {25, 80},
+     {20, 60}},
     {"SIGTSTP at a menu, the window larger when continued",
      Place::Menu,
-     false,
+     Stop::Tstp,
      {25, 80},
      {30, 100}},
-    {"Ctrl-Z at the search prompt", Place::SearchPrompt, true, {25, 80}, {25, 80}},
+    {"Ctrl-Z at the search prompt", Place::SearchPrompt, Stop::CtrlZ, {25, 80}, {25, 80}},
     {"SIGTSTP at the size message, the window large enough when continued",
      Place::Menu,
-     false,
+     Stop::Tstp,
      {20, 60},
      {25, 80}},
+    {"SIGSTOP at a menu", Place::Menu, Stop::Sigstop, {25, 80}, {25, 80}},
+    {"SIGSTOP in a list, the window larger when continued",
+     Place::List,
+     Stop::Sigstop,
+     {25, 80},
+     {40, 120}},
+    {"SIGSTOP at the search prompt", Place::SearchPrompt, Stop::Sigstop, {25, 80}, {25, 80}},
 };
+
+// Sends the next key the screen at `place` answers, and waits for its answer: the bar moved
+// down at a menu, the Main menu again after Esc in a list, letters typed into the query.
+bool nextKeyActs(ProgramRun& run, Place place) {
+  switch (place) {
+    case Place::Menu:
+      run.pressKey(VTERM_KEY_DOWN);
+      return run.waitUntil([&] { return run.grid().at(9, 31).background == 7; });
+    case Place::List:
+      run.pressKey(VTERM_KEY_ESCAPE);
+      return run.waitUntil(
+          [&] { return run.screenRowText(5).find(kMainCaption) != std::string::npos; });
+    case Place::SearchPrompt:
+      run.type("TH");  // Ctrl-Z was never typed into the query
+      return run.waitUntil([&] {
+        return run.screenRowText(19).find("Enter last name or year: RUTH") != std::string::npos;
+      });
+    case Place::Farewell:
+      break;
+  }
+  return false;
+}
 
 bool fitsTheScreen(std::pair<int, int> size) {
   return size.first >= 25 && size.second >= 80;
@@ -121,15 +159,23 @@ TEST(JobControlE2e, SuspendedAndContinuedTheScreenComesBackExactly) {
       ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, rows, columns); }));
     }
 
-    if (test.byKey) {
-      run.pressCtrl('z');
-    } else {
-      ::kill(session.program(), SIGTSTP);
+    switch (test.stop) {
+      case Stop::CtrlZ:
+        run.pressCtrl('z');
+        break;
+      case Stop::Tstp:
+        ::kill(session.program(), SIGTSTP);
+        break;
+      case Stop::Sigstop:
+        ::kill(session.program(), SIGSTOP);
+        break;
     }
     ASSERT_TRUE(session.waitUntilStopped()) << run.screenText();
-    EXPECT_FALSE(run.alternateScreen());
-    EXPECT_TRUE(run.cursorVisible());
-    EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
+    if (test.stop != Stop::Sigstop) {
+      EXPECT_FALSE(run.alternateScreen());
+      EXPECT_TRUE(run.cursorVisible());
+      EXPECT_EQ(run.bytesForKey(VTERM_KEY_UP), "\x1b[A");
+    }
 
     const int newRows = test.sizeWhenContinued.first;
     const int newColumns = test.sizeWhenContinued.second;
@@ -142,11 +188,7 @@ TEST(JobControlE2e, SuspendedAndContinuedTheScreenComesBackExactly) {
     }
     EXPECT_TRUE(run.waitUntil([&] { return run.grid() == before; })) << run.screenText();
     EXPECT_TRUE(run.alternateScreen());
-
-    if (test.place == Place::SearchPrompt) {
-      run.type("TH");  // Ctrl-Z was never typed into the query
-      EXPECT_TRUE(run.waitForText(19, "Enter last name or year: RUTH")) << run.screenText();
-    }
+    EXPECT_TRUE(nextKeyActs(run, test.place)) << run.screenText();
     ::kill(session.program(), SIGTERM);
     run.watch(run.pid());
     EXPECT_TRUE(run.waitUntil([&] { return pty::processState(session.program()) == '?'; }));

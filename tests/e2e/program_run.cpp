@@ -2,6 +2,8 @@
 // when the program is ready, and the screen turned back into a cell grid.
 #include "e2e/program_run.h"
 
+#include <unistd.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -65,6 +67,16 @@ std::string ProgramRun::rowText(int row) const {
   return text(row, 1, columns());
 }
 
+std::string ProgramRun::screenRowText(int row) const {
+  const pty::ScreenCorner corner = pty::centredCorner(rows(), columns());
+  return text(corner.row + row - 1, corner.column, kScreenColumns);
+}
+
+bool ProgramRun::waitForScreenText(int row, std::string_view text,
+                                   std::chrono::milliseconds timeout) {
+  return waitUntil([&] { return screenRowText(row).find(text) != std::string::npos; }, timeout);
+}
+
 std::string ProgramRun::screenText() const {
   std::string result;
   for (int row = 1; row <= rows(); ++row) result += rowText(row) + "\n";
@@ -75,10 +87,20 @@ CellGrid ProgramRun::grid() const {
   return pty::cellGridOf(terminal_);
 }
 
+CellGrid ProgramRun::gridAt(int row, int column) const {
+  return pty::cellGridAt(terminal_, {row, column});
+}
+
 std::optional<int> ProgramRun::waitForExit(std::chrono::milliseconds timeout) {
   const Clock::time_point deadline = Clock::now() + timeout;
   while (!terminal_.reap(false) && Clock::now() < deadline) terminal_.readOutput(10ms);
   terminal_.readWaitingOutput();
+  return terminal_.exitStatus();
+}
+
+std::optional<int> ProgramRun::waitForExitUnread(std::chrono::milliseconds timeout) {
+  const Clock::time_point deadline = Clock::now() + timeout;
+  while (!terminal_.reap(false) && Clock::now() < deadline) ::usleep(1000);
   return terminal_.exitStatus();
 }
 

@@ -89,23 +89,31 @@ class ProgramRun {
   bool waitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout = 3s);
   // Waits until row `row` contains `text`.
   bool waitForText(int row, std::string_view text, std::chrono::milliseconds timeout = 3s);
+  // The same for the screen's row `row` (1-25), where the program stands the screen: in the
+  // middle of a larger terminal.
+  bool waitForScreenText(int row, std::string_view text, std::chrono::milliseconds timeout = 3s);
   // Reads until the program is ready, or has ended.
   bool settle(std::chrono::milliseconds timeout = 5s);
 
   // The screen as the terminal shows it.
   TerminalCell cell(int row, int column) const { return terminal_.cell(row, column); }
   std::string text(int row, int column, int length) const;
-  std::string rowText(int row) const;  // the whole row
-  std::string screenText() const;      // every row, one line each, for failure messages
-  // The top left 80x25 cells turned back into code page 437 codes and DOS colours, to be
-  // compared with the golden screens.
+  std::string rowText(int row) const;        // the whole row
+  std::string screenRowText(int row) const;  // the screen's 80 columns of its row `row`
+  std::string screenText() const;            // every row, one line each, for failure messages
+  // The 80x25 cells where the program stands its screen (in the middle of a larger
+  // terminal) turned back into code page 437 codes and DOS colours, to be compared with the
+  // golden screens.
   CellGrid grid() const;
+  // The 80x25 cells whose top-left one is the terminal's `row` and `column`.
+  CellGrid gridAt(int row, int column) const;
   int rows() const { return terminal_.rows(); }
   int columns() const { return terminal_.columns(); }
 
   int bells() const { return terminal_.bells(); }
   bool cursorVisible() const { return terminal_.cursorVisible(); }
   bool alternateScreen() const { return terminal_.alternateScreen(); }
+  std::pair<int, int> cursorPosition() const { return terminal_.cursorPosition(); }  // from 1
   // Every byte the program wrote, to the terminal and to its standard error.
   const std::string& output() const { return terminal_.output(); }
   const std::string& errorOutput() const { return terminal_.errorOutput(); }
@@ -120,6 +128,8 @@ class ProgramRun {
 
   // Waits for the program to end; its exit status, or empty when it is still running.
   std::optional<int> waitForExit(std::chrono::milliseconds timeout = 5s);
+  // The same without reading what the program writes, as a reader that has stalled.
+  std::optional<int> waitForExitUnread(std::chrono::milliseconds timeout);
   std::optional<int> exitStatus() const { return terminal_.exitStatus(); }
   pid_t pid() const { return terminal_.pid(); }
   // The process whose waiting tells the waits that the program is ready: by default the one

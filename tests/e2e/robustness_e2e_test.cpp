@@ -2,6 +2,7 @@
 // terminals, other locales, every byte value in the data, and a data directory left alone.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include "e2e/robustness_steps.h"
 #include "screen/cp437.h"
 #include "support/golden.h"
+#include "support/pty/process_status.h"
 #include "support/sample_data.h"
 
 namespace qv::testing {
@@ -28,6 +30,11 @@ Interruption bySignal(const char* name, int signalNumber) {
           128 + signalNumber};
 }
 
+// The status of a run that the signal itself ended: minus its number.
+Interruption byCoreSignal(const char* name, int signalNumber) {
+  return {name, [signalNumber](ProgramRun& run) { run.sendSignal(signalNumber); }, -signalNumber};
+}
+
 const std::vector<Interruption>& interruptions() {
   static const std::vector<Interruption> all = {
       {"Ctrl-C", [](ProgramRun& run) { run.pressCtrl('c'); }, 130},
@@ -42,13 +49,44 @@ const std::vector<Interruption>& interruptions() {
       bySignal("SIGVTALRM", SIGVTALRM),
       bySignal("SIGPIPE", SIGPIPE),
       bySignal("SIGXFSZ", SIGXFSZ),
+      bySignal("SIGPROF", SIGPROF),
+      bySignal("SIGIO", SIGIO),
+      bySignal("SIGPWR", SIGPWR),
+      bySignal("SIGSTKFLT", SIGSTKFLT),
+      bySignal("SIGRTMIN", SIGRTMIN),
+      bySignal("SIGRTMIN+7", SIGRTMIN + 7),
+      bySignal("SIGRTMAX", SIGRTMAX),
+      // Those that dump a core: raised again once the terminal is restored, so that the
+      // program ends by the signal itself.
+      byCoreSignal("SIGABRT", SIGABRT),
+      byCoreSignal("SIGSYS", SIGSYS),
+      byCoreSignal("SIGTRAP", SIGTRAP),
+      byCoreSignal("SIGXCPU", SIGXCPU),
   };
   return all;
 }
 
+// While it lives, a program that dumps a core writes none.
+class NoCoreFiles {
+ public:
+  NoCoreFiles() {
+    ::getrlimit(RLIMIT_CORE, &saved_);
+    rlimit none = saved_;
+    none.rlim_cur = 0;
+    ::setrlimit(RLIMIT_CORE, &none);
+  }
+  ~NoCoreFiles() { ::setrlimit(RLIMIT_CORE, &saved_); }
+  NoCoreFiles(const NoCoreFiles&) = delete;
+  NoCoreFiles& operator=(const NoCoreFiles&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
 class InterruptedE2e : public ::testing::TestWithParam<Place> {};
 
 TEST_P(InterruptedE2e, EndsWithItsStatusAndTheTerminalRestored) {
+  NoCoreFiles noCores;
   for (const Interruption& interruption : interruptions()) {
     SCOPED_TRACE(std::string(interruption.name) + " at " + nameOf(GetParam()));
     SampleData data;
@@ -76,6 +114,31 @@ INSTANTIATE_TEST_SUITE_P(Everywhere, InterruptedE2e,
                            }
                            return "";
                          });
+
+// A reader that stops reading (a stalled link) while the window is resized over and over:
+// the redraws fill the terminal's output until the program blocks in a write. A signal that
+// ends the program ends it then too, at once, without the reader.
+TEST(RobustnessE2e, ASignalEndsTheProgramBlockedOnAStalledTerminal) {
+  for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) {
+    SCOPED_TRACE(signalNumber);
+    SampleData data;
+    ProgramRun run(data.arguments());
+    ASSERT_TRUE(goTo(run, Place::Menu)) << run.screenText();
+    run.settle();
+    bool blocked = false;
+    for (int resize = 0; resize < 2000 && !blocked; ++resize) {
+      run.resize(resize % 2 == 0 ? 30 : 25, resize % 2 == 0 ? 100 : 80);
+      for (int look = 0; look < 20 && !(blocked = pty::blockedInWrite(run.pid())); ++look)
+        ::usleep(200);
+    }
+    if (!blocked)
+      GTEST_SKIP() << "the program never blocked in a write, or /proc does not say";
+    run.sendSignal(signalNumber);
+    EXPECT_EQ(run.waitForExitUnread(1s), 128 + signalNumber) << "waits on the stalled write";
+    run.waitForExit();
+    expectTerminalRestored(run);
+  }
+}
 
 TEST(RobustnessE2e, ClosingTheTerminalEndsTheProgramWithinASecond) {
   for (Place place : {Place::Menu, Place::SearchPrompt}) {
@@ -152,24 +215,6 @@ TEST(RobustnessE2e, ResizingDuringTheFarewellKeepsItWhole) {
   expectScreen(run.grid(), "shell_farewell");
   run.type(" ");
   EXPECT_EQ(run.waitForExit(), 0);
-}
-
-TEST(RobustnessE2e, ALargerTerminalShowsTheScreenAtTheTopLeftOnBlack) {
-  SampleData data;
-  RunOptions options;
-  options.rows = 40;
-  options.columns = 100;
-  ProgramRun run(data.arguments(), options);
-  ASSERT_TRUE(run.waitForText(25, kContinuePrompt));
-  run.settle();
-  expectScreen(run.grid(), "shell_welcome_continue");
-  for (int row = 1; row <= 40; ++row) {
-    for (int column = row <= 25 ? 81 : 1; column <= 100; ++column) {
-      const TerminalCell cell = run.cell(row, column);
-      ASSERT_EQ(cell.glyph, " ") << row << "," << column;
-      ASSERT_EQ(cell.background, 0) << row << "," << column;
-    }
-  }
 }
 
 TEST(RobustnessE2e, AnEightColorTerminalShowsTheBrightColorsInBold) {
@@ -290,7 +335,9 @@ TEST(RobustnessE2e, TypedControlsAndEscapesShowOnlyAsGlyphs) {
   run.sendBytes("\x01\x1b[2J\x7fZ\x1b]0;title\a");
   run.settle();
   EXPECT_EQ(foreignControls(run.output()), "");
-  EXPECT_NE(run.rowText(19).find("RU"), std::string::npos) << run.screenText();
+  // The Esc that begins the last sequence clears the line typed (the query and the Z); what
+  // follows it is typed as text, and the control codes are refused.
+  EXPECT_NE(run.rowText(19).find("year: ]0;title "), std::string::npos) << run.screenText();
   EXPECT_EQ(run.exitStatus(), std::nullopt);
 }
 

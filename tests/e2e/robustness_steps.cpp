@@ -20,29 +20,29 @@ const char* nameOf(Place place) {
 }
 
 bool goTo(ProgramRun& run, Place place) {
-  if (!run.waitForText(25, kContinuePrompt))
+  if (!run.waitForScreenText(25, kContinuePrompt))
     return false;
   run.type(" ");
-  if (!run.waitForText(5, kMainCaption))
+  if (!run.waitForScreenText(5, kMainCaption))
     return false;
   switch (place) {
     case Place::Menu:
       return true;
     case Place::List:
       run.type("1");
-      return run.waitForText(25, kPagePrompt);
+      return run.waitForScreenText(25, kPagePrompt);
     case Place::SearchPrompt:
       run.type("7");
-      if (!run.waitForText(19, "Enter last name or year:"))
+      if (!run.waitForScreenText(19, "Enter last name or year:"))
         return false;
       run.type("RU");
-      return run.waitForText(19, "RU");
+      return run.waitForScreenText(19, "RU");
     case Place::Farewell:
       run.type("8");
-      if (!run.waitForText(10, "Are you sure"))
+      if (!run.waitForScreenText(10, "Are you sure"))
         return false;
       run.type("y");
-      return run.waitForText(14, "Thank you for using");
+      return run.waitForScreenText(14, "Thank you for using");
   }
   return false;
 }

@@ -21,7 +21,8 @@ enum class Place { Menu, List, SearchPrompt, Farewell };
 const char* nameOf(Place place);
 
 // Brings a fresh run to `place`: the Main menu, the World Series results, the search
-// prompt with "RU" typed, or the farewell screen after the quit was confirmed.
+// prompt with "RU" typed, or the farewell screen after the quit was confirmed; on a
+// terminal of any size, where the screen stands in its middle.
 bool goTo(ProgramRun& run, Place place);
 
 // The terminal as the program found it: modes, cursor, main screen, cursor keys in their

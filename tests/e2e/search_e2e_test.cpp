@@ -34,6 +34,26 @@ void waitForPrompt(ProgramRun& run) {
   ASSERT_TRUE(run.waitForText(19, kEntryLabel)) << run.screenText();
 }
 
+// The Esc key of the terminal clears the line at the prompt; the search then runs for what
+// was typed after it.
+TEST(SearchE2e, EscAtThePromptClearsTheLine) {
+  SampleData data;
+  ProgramRun run(data.arguments());
+  openMainMenu(run);
+  run.type("7");
+  waitForPrompt(run);
+  run.type("gehr");
+  ASSERT_TRUE(run.waitForText(19, "gehr")) << run.screenText();
+  run.pressKey(VTERM_KEY_ESCAPE);
+  run.type("ruth");  // Esc and then a letter: two keys, however soon the letter comes
+  ASSERT_TRUE(run.waitForText(19, "ruth")) << run.screenText();
+  EXPECT_EQ(run.text(19, 43, 8), "ruth    ") << run.screenText();
+  run.pressKey(VTERM_KEY_ENTER);
+  ASSERT_TRUE(run.waitForText(25, kAgainText)) << run.screenText();
+  EXPECT_EQ(run.text(5, 1, 30), "1927   Babe      Ruth         ");
+  EXPECT_EQ(run.exitStatus(), std::nullopt);
+}
+
 TEST(SearchE2e, NameTypedInSmallLettersFindsTheCapitalEntriesThenNReturnsToMain) {
   SampleData data;
   ProgramRun run(data.arguments());

@@ -14,18 +14,26 @@ seconds=$2
 source_dir=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-targets=(text_field_reader name_year_index award_loader)
+targets=(text_field_reader name_year_index award_loader program)
 
-# One target for `seconds`; its log in the work directory.
+# One target for `seconds`; its log in the work directory. Its seeds are those of its corpus
+# and of the corpora named after it (program_damaged for program).
 fuzz() {
   local target=$1
   local binary="$build_dir/tests/fuzz/fuzz_$target"
   local corpus="$work/$target/corpus"
   local artifacts="$build_dir/fuzz-artifacts/$target"
   mkdir -p "$corpus" "$artifacts"
-  cp "$source_dir/corpus/$target/"* "$corpus/"
-  # 16 KiB inputs reach past the 2000 entries of the index and the 300 rows of a list.
-  "$binary" -max_total_time="$seconds" -max_len=16384 -artifact_prefix="$artifacts/" \
+  for seeds in "$source_dir/corpus/$target" "$source_dir/corpus/${target}_"*; do
+    [ -d "$seeds" ] && cp "$seeds/"* "$corpus/"
+  done
+  # 16 KiB inputs reach past the 2000 entries of the index and the 300 rows of a list; the
+  # program's keys need fewer, and its words (the keys' sequences) come from its dictionary.
+  local options=(-max_len=16384)
+  if [ "$target" = program ]; then
+    options=(-max_len=4096 -dict="$source_dir/program.dict" -timeout=30)
+  fi
+  "$binary" -max_total_time="$seconds" "${options[@]}" -artifact_prefix="$artifacts/" \
     "$corpus" >"$work/$target/log" 2>&1
 }
 

@@ -89,6 +89,21 @@ TEST(KeyDecoder, DecodesByteSequencesIntoKeyStrings) {
        "\xe2\x82\xac"
        "x",
        {"x"}},
+      // The pictures that code page 437 shows for control codes are typed as glyphs, never
+      // as the keys whose codes they share.
+      {"the note glyph is no Enter", "\xe2\x99\xaa", {}},
+      {"the left arrow glyph is no Esc", "\xe2\x86\x90", {}},
+      {"the inverse circle glyph is no line feed", "\xe2\x97\x99", {}},
+      {"the inverse bullet glyph is no Backspace", "\xe2\x97\x98", {}},
+      {"the house glyph is no Delete", "\xe2\x8c\x82", {}},
+      {"glyphs of the other control codes are no keys either",
+       "\xe2\x98\xba\xe2\x86\x92\xe2\x96\xb2\xe2\x80\xa2"
+       "a",
+       {"a"}},
+      {"overlong forms of Enter and Esc dropped",
+       "\xc0\x8d\xc0\x9b\xe0\x80\x8d"
+       "b",
+       {"b"}},
       {"broken UTF-8 dropped",
        "\xa9\xc3"
        "a",
@@ -101,6 +116,62 @@ TEST(KeyDecoder, DecodesByteSequencesIntoKeyStrings) {
 
 TEST(KeyDecoder, WithoutUtf8HighBytesAreCodes) {
   EXPECT_EQ(keysOf("\x82\xc4", false), (std::vector<std::string>{"\x82", "\xc4"}));
+  // The UTF-8 of the note glyph, read as three codes of the code page: no Enter among them.
+  EXPECT_EQ(keysOf("\xe2\x99\xaa", false), (std::vector<std::string>{"\xe2", "\x99", "\xaa"}));
+}
+
+// The work of decoding `total` bytes of `filler` behind `lead`, fed in reads of 256 bytes
+// (as the terminal reads them) or all at once, followed by `tail`: the bytes examined, and
+// the keys decoded.
+struct DecodingWork {
+  std::size_t examined;
+  std::vector<std::string> keys;
+};
+DecodingWork decodingWork(const std::string& lead, char filler, std::size_t total,
+                          const std::string& tail, std::size_t readSize) {
+  KeyDecoder decoder(xtermKeys(), true);
+  const Clock::time_point start{};
+  std::string bytes = lead + std::string(total, filler) + tail;
+  for (std::size_t at = 0; at < bytes.size(); at += readSize)
+    decoder.feed(std::string_view(bytes).substr(at, readSize), start);
+  DecodingWork work{0, {}};
+  for (std::string k; !(k = decoder.takeKey(start + milliseconds(30))).empty();)
+    work.keys.push_back(k);
+  work.examined = decoder.bytesExamined();
+  return work;
+}
+
+// A paste of a quarter megabyte behind a lone "ESC [" costs work in proportion to its bytes:
+// sixteen times the bytes, sixteen times the work (a rescan of the sequence on every read would
+// make it 256 times), and a few bytes examined per byte.
+TEST(KeyDecoder, WorkGrowsInProportionToTheInput) {
+  struct WorkCase {
+    const char* what;
+    std::string lead;
+    char filler;
+    std::string tail;
+    std::size_t readSize;
+    std::vector<std::string> keys;  // of the tail, after the filler
+  };
+  const std::size_t kSmall = 16 * 1024;
+  const std::size_t kLarge = 16 * kSmall;
+  const WorkCase cases[] = {
+      {"parameter bytes of an unfinished CSI, read by read", "\x1b[", '1', "~x", 256, {"x"}},
+      {"intermediate bytes of an unfinished CSI, read by read", "\x1b[1", ' ', "~x", 256, {"x"}},
+      {"parameter bytes, a byte a read", "\x1b[", ';', "Ay", 1, {"y"}},
+      {"keys fed at once", "", 'k', "z", kLarge * 2, {}},
+  };
+  for (const WorkCase& c : cases) {
+    const DecodingWork small = decodingWork(c.lead, c.filler, kSmall, c.tail, c.readSize);
+    const DecodingWork large = decodingWork(c.lead, c.filler, kLarge, c.tail, c.readSize);
+    EXPECT_LE(large.examined, small.examined * 17) << c.what;
+    EXPECT_LE(large.examined, 64 * kLarge) << c.what;
+    if (c.filler != 'k') {
+      EXPECT_EQ(large.keys, c.keys) << c.what;
+    } else {
+      EXPECT_EQ(large.keys.size(), kLarge + 1) << c.what;
+    }
+  }
 }
 
 TEST(KeyDecoder, HoldsAnEscBackUntilTheDelayPasses) {

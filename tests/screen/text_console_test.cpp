@@ -201,13 +201,61 @@ TEST(ConsoleReadLine, EchoesEditsAndEndsOnEnter) {
   f.console.moveCursor(19, 43);
   f.terminal.queueTyping(
       "abx\b\x7f"
-      "c\x01");
+      "c\x82");
   f.terminal.queueKeys({upKey(), kEnterKey});
-  EXPECT_EQ(f.console.readLine(), "ac\x01");
-  EXPECT_EQ(screenText(f.console.grid(), 19, 43, 4), "ac☺ ");
+  EXPECT_EQ(f.console.readLine(), "ac\x82");
+  EXPECT_EQ(screenText(f.console.grid(), 19, 43, 4), "acé ");
   EXPECT_EQ(f.console.cursor().row, 20);
   EXPECT_EQ(f.console.cursor().column, 1);
   EXPECT_TRUE(f.terminal.sounds.empty());
+}
+
+// Esc clears the line typed so far, on the screen too; the other control keys are refused
+// with the bell and never typed.
+TEST(ConsoleReadLine, EscClearsTheLineAndOtherControlKeysRingTheBell) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string line;
+    std::string shown;  // columns 43 to 48 of row 19
+    int bells;
+  };
+  const Case cases[] = {
+      {"Esc clears what is typed", "ruth\x1bgehrig", "gehrig", "gehrig", 0},
+      {"Esc on an empty line leaves it empty",
+       "\x1b\x1b"
+       "ab",
+       "ab", "ab    ", 0},
+      {"Esc as the last key ends on an empty line", "cobb\x1b", "", "      ", 0},
+      {"typing goes on where the cleared line began", "abcdef\x1bx\by", "y", "y     ", 0},
+      {"Ctrl-A, Tab and Ctrl-Z are refused",
+       "a\x01\t\x1a"
+       "b",
+       "ab", "ab    ", 3},
+      {"every control code below the blank is refused",
+       std::string("\x02\x03\x04\x05\x06\x07\x0b\x0c\x0e\x0f\x10\x11\x12\x13\x14\x15\x16"
+                   "\x17\x18\x19\x1c\x1d\x1e\x1fz"),
+       "z", "z     ", 24},
+  };
+  for (const Case& c : cases) {
+    ConsoleFixture f;
+    f.console.moveCursor(19, 43);
+    f.terminal.queueTyping(c.typed);
+    f.terminal.queueKeys({kEnterKey});
+    EXPECT_EQ(f.console.readLine(), c.line) << c.what;
+    EXPECT_EQ(screenText(f.console.grid(), 19, 43, 6), c.shown) << c.what;
+    EXPECT_EQ(f.terminal.sounds, std::vector<Sound>(c.bells, bellSound())) << c.what;
+  }
+}
+
+TEST(ConsoleReadLine, EscClearsALineThatWrappedPastColumnEighty) {
+  ConsoleFixture f;
+  f.console.moveCursor(19, 43);
+  f.terminal.queueTyping(std::string(60, 'w') + "\x1b" + "ok");
+  f.terminal.queueKeys({kEnterKey});
+  EXPECT_EQ(f.console.readLine(), "ok");
+  EXPECT_EQ(screenText(f.console.grid(), 19, 43, 38), "ok" + std::string(36, ' '));
+  EXPECT_EQ(screenText(f.console.grid(), 20, 1, 22), std::string(22, ' '));
 }
 
 TEST(ConsoleReadLine, RefusesThe256thCharacterWithTheBell) {

@@ -45,6 +45,38 @@ TEST(SearchScreens, PromptEchoesTheQueryInRedOnWhite) {
   EXPECT_EQ(t.session.search.matchCount, 2);
 }
 
+// Esc at the prompt clears what is typed, on the screen too; it is never typed as a glyph
+// into the query, which the not-found screen would then show ("\x1b" is shown as "←").
+TEST(SearchScreens, EscAtThePromptClearsTheLine) {
+  struct Case {
+    const char* what;
+    std::string typed;
+    std::string query;
+    int matches;
+  };
+  const Case cases[] = {
+      {"a name typed after Esc", "gehr\x1bruth", "ruth", 2},
+      {"Esc on the empty line",
+       "\x1b"
+       "1960",
+       "1960", 9},
+      {"Esc before Enter: the empty query, every entry", "cobb\x1b", "", 11},
+  };
+  for (const Case& c : cases) {
+    TestSession t;
+    installMasterAwards(t, kAwards1960);
+    t.terminal.queueTyping(c.typed + "\r");
+    t.terminal.queueKeys({"N"});
+    playerSearch(t.session);
+    EXPECT_EQ(t.session.search.query, c.query) << c.what;
+    EXPECT_EQ(t.session.search.matchCount, c.matches) << c.what;
+    EXPECT_TRUE(t.terminal.sounds.empty()) << c.what;
+    const CellGrid& promptBeforeEnter = t.terminal.waits()[c.typed.size()];
+    EXPECT_EQ(screenText(promptBeforeEnter, 19, 43, 6), (c.query + "      ").substr(0, 6))
+        << c.what;
+  }
+}
+
 TEST(SearchScreens, ResultsPageKeepsTheBlinkingStatusLine) {
   TestSession t;
   installMasterAwards(t, kAwards1960);

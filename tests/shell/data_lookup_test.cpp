@@ -22,6 +22,8 @@ class LookupTree {
     fs::remove_all(root_);
     for (const char* folder : {"work", "prefix/bin", kInstalled.c_str(), "build/data"})
       fs::create_directories(root_ / folder);
+    // Whatever the umask: the current directory is the user's own, writable by no one else.
+    fs::permissions(root_ / "work", fs::perms(0755));
   }
   ~LookupTree() { fs::remove_all(root_); }
 
@@ -92,6 +94,77 @@ TEST(DataLookup, ADirectoryNamedLikeTheIndexIsNoIndex) {
   LookupTree tree;
   fs::create_directories(tree / "work/BAll.IDX");
   EXPECT_FALSE(findDataDirectory({std::nullopt, tree / "work", {}}).found);
+}
+
+// The user a directory of the tree is foreign to: as root, the directory is given to nobody
+// (root's own directories are trusted); otherwise the lookup is made for another user.
+uid_t userForeignTo(const fs::path& directory) {
+  if (::geteuid() == 0) {
+    EXPECT_EQ(::chown(directory.c_str(), 65534, 65534), 0);
+    return 0;
+  }
+  return ::geteuid() + 1;
+}
+
+// The current directory is taken only when it is the user's (or root's) and writable by no
+// one else; a shared one is passed over, with the reason, even when it holds the index.
+TEST(DataLookup, PassesOverACurrentDirectoryThatMayNotBeTrusted) {
+  struct Case {
+    const char* what;
+    fs::perms mode;
+    bool foreign;              // owned by another user
+    bool installed;            // the installation holds the data too
+    std::string executableIn;  // "" when unknown
+    std::string expected;      // the folder chosen, or "/dev/null"
+    bool found;
+    std::string reason;  // why the current directory was passed over
+  };
+  const std::string writable = "others than its owner may write to it";
+  const Case cases[] = {
+      {"a shared directory (sticky, writable by all): the installation instead", fs::perms(01777),
+       false, true, "prefix/bin", kInstalled, true, writable},
+      {"writable by the group", fs::perms(0775), false, true, "prefix/bin", kInstalled, true,
+       writable},
+      {"another user's directory", fs::perms(0755), true, true, "prefix/bin", kInstalled, true,
+       "it belongs to another user"},
+      {"nothing else holds the data: the next place, never the current directory", fs::perms(01777),
+       false, false, "prefix/bin", kInstalled, false, writable},
+      {"nothing else to look in: nowhere", fs::perms(0777), false, false, "", "/dev/null", false,
+       writable},
+      {"the user's own directory is taken", fs::perms(0755), false, true, "prefix/bin", "work",
+       true, ""},
+  };
+  for (const Case& c : cases) {
+    LookupTree tree;
+    tree.putIndex("work");
+    if (c.installed)
+      tree.putIndex(kInstalled);
+    fs::permissions(tree / "work", c.mode);
+    DataLookup lookup{std::nullopt, tree / "work", {}};
+    if (!c.executableIn.empty())
+      lookup.executableDirectory = tree / c.executableIn;
+    if (c.foreign)
+      lookup.user = userForeignTo(tree / "work");
+    const FoundDataDirectory found = findDataDirectory(lookup);
+    const fs::path expected = c.expected == "/dev/null" ? fs::path(c.expected) : tree / c.expected;
+    EXPECT_EQ(found.directory.lexically_normal(), expected.lexically_normal()) << c.what;
+    EXPECT_EQ(found.found, c.found) << c.what;
+    if (c.reason.empty()) {
+      EXPECT_FALSE(found.passedOver.has_value()) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(found.passedOver.has_value()) << c.what;
+    EXPECT_EQ(found.passedOver->directory, tree / "work") << c.what;
+    EXPECT_EQ(found.passedOver->reason, c.reason) << c.what;
+  }
+}
+
+TEST(DataLookup, TheFlagIsTakenWhereverItPoints) {
+  LookupTree tree;
+  fs::permissions(tree / "work", fs::perms(01777));
+  const FoundDataDirectory found = findDataDirectory({tree / "work", tree / "work", {}});
+  EXPECT_EQ(found.directory, tree / "work");
+  EXPECT_FALSE(found.passedOver.has_value());
 }
 
 }  // namespace

@@ -33,6 +33,24 @@ TEST(FailureMessage, NamesTheFileThePlacesAndTheOption) {
        {"", "out of memory"},
        {"/data", true, {}},
        "out of memory; the data files were read from /data" + option},
+      {"the current directory passed over, the data read from the installation",
+       {"X003.DAT", "length 0"},
+       {"/usr/share/quorvandellist",
+        true,
+        {"/tmp", "/usr/share/quorvandellist"},
+        PassedOver{"/tmp", "others than its owner may write to it"}},
+       "data file X003.DAT: length 0; the data files were read from /usr/share/quorvandellist; "
+       "/tmp holds BAll.IDX but was passed over, as others than its owner may write to it" +
+           option},
+      {"the current directory passed over, nothing found",
+       {"ball.IDX", "cannot be opened"},
+       {"/srv/x",
+        false,
+        {"/srv/x", "/usr/share/q"},
+        PassedOver{"/srv/x", "it belongs to another user"}},
+       "data file ball.IDX: cannot be opened; the data files were looked for in /srv/x and "
+       "/usr/share/q; /srv/x holds BAll.IDX but was passed over, as it belongs to another user" +
+           option},
       {"a directory name that could drive the terminal",
        {"X011.dat", "cannot be opened"},
        {"/d\x1b[2J", true, {}},

@@ -127,7 +127,7 @@ TEST(Frame, SmallestFrameHasOneInteriorRowAndShadowsBelowAndRight) {
   TestSession t;
   t.console.setColors(color::kBlack, color::kCyan);
   t.console.clearScreen();
-  drawFrame(t.console, {color::kBlack, color::kWhite, 18, 20, 16, 46, 64});
+  drawFrame(t.console, {ColourRole::kListText, 18, 20, 16, 46, 64});
   EXPECT_EQ(t.console.foreground(), color::kBlack);
   EXPECT_EQ(t.console.background(), color::kBlack);
   const CellGrid& g = t.console.grid();

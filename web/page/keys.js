@@ -10,27 +10,29 @@ export const EXTENDED = 256;
 // so that the keyboard can always leave the page.
 const CHARACTER_KEYS = { Enter: 13, Escape: 27, Backspace: 8 };
 
-// Keys that arrive as scan codes; with Shift, Ctrl or Alt held they stay the same key.
+// Keys that arrive as scan codes; with Shift or Ctrl held they stay the same key. With Alt
+// or Meta they are the browser's (Alt+Left is Back), and so are Ctrl+PgUp and Ctrl+PgDn
+// (the next and the previous tab).
 const CURSOR_KEYS = {
   Home: 71, ArrowUp: 72, PageUp: 73, ArrowLeft: 75, ArrowRight: 77, End: 79, ArrowDown: 80,
   PageDown: 81,
 };
+const BROWSER_WITH_CTRL = new Set(['PageUp', 'PageDown']);
 
-// The first scan code of F1-F10 and of F11-F12 alone and with each modifier; of several
-// modifiers Alt counts before Ctrl before Shift, as in the terminal's decoding.
-const FUNCTION_KEY_BASES = {
-  none: [59, 133], shift: [84, 135], ctrl: [94, 137], alt: [104, 139],
-};
+// The only function keys any screen reads: the page prompt takes Alt+F2 (scan code 105) and
+// Alt+F10 (113) for PgUp and PgDn. Every other function key is the browser's (F5 reloads,
+// F11 fills the screen, F12 opens its tools, Alt+F4 closes the window).
+const PAGE_PROMPT_FUNCTION_KEYS = { F2: 105, F10: 113 };
 
-function functionKeyNumber(key) {
-  const match = /^F([1-9]|1[0-2])$/.exec(key);
-  return match ? Number(match[1]) : 0;
+function cursorKeyScanCode(event) {
+  if (event.altKey || event.metaKey) return null;
+  if (event.ctrlKey && BROWSER_WITH_CTRL.has(event.key)) return null;
+  return CURSOR_KEYS[event.key];
 }
 
-function functionKeyScanCode(number, event) {
-  const held = event.altKey ? 'alt' : event.ctrlKey ? 'ctrl' : event.shiftKey ? 'shift' : 'none';
-  const [first, eleventh] = FUNCTION_KEY_BASES[held];
-  return number <= 10 ? first + number - 1 : eleventh + number - 11;
+function functionKeyScanCode(event, screen) {
+  if (!screen.atPagePrompt || !event.altKey || event.ctrlKey || event.metaKey) return null;
+  return PAGE_PROMPT_FUNCTION_KEYS[event.key] ?? null;
 }
 
 // The code of each character the code page shows, from the program's own table of the 256
@@ -54,15 +56,33 @@ function typedCharacter(event) {
   return [...event.key].length === 1 ? event.key : null;
 }
 
-// The program key for a keydown event, or null for a key the program does not know (the
-// browser keeps those). `codes` is a characterCodes map.
-export function programKey(event, codes) {
-  if (event.key in CURSOR_KEYS) return EXTENDED + CURSOR_KEYS[event.key];
-  const functionKey = functionKeyNumber(event.key);
-  if (functionKey) return EXTENDED + functionKeyScanCode(functionKey, event);
+// The program key for a keydown event, or null for a key that the screen shown does not
+// read (the browser keeps those). `codes` is a characterCodes map; `screen` tells what is
+// shown: { atPagePrompt }.
+export function programKey(event, codes, screen = { atPagePrompt: false }) {
+  if (event.key in CURSOR_KEYS) {
+    const scanCode = cursorKeyScanCode(event);
+    return scanCode === null ? null : EXTENDED + scanCode;
+  }
+  if (/^F\d+$/.test(event.key)) {
+    const scanCode = functionKeyScanCode(event, screen);
+    return scanCode === null ? null : EXTENDED + scanCode;
+  }
   if (event.key in CHARACTER_KEYS) return heldCommandModifier(event) ? null : CHARACTER_KEYS[event.key];
   const character = typedCharacter(event);
   return character !== null && codes.has(character) ? codes.get(character) : null;
+}
+
+// The program keys of a text put in at once (typed by an input method, or pasted): its
+// characters that the code page shows, control characters left out, at most `limit`.
+export function textKeys(text, codes, limit = Infinity) {
+  const keys = [];
+  for (const character of text) {
+    if (keys.length >= limit) break;
+    const code = codes.get(character);
+    if (code !== undefined && code >= 32 && code !== 127) keys.push(code);
+  }
+  return keys;
 }
 
 // Keys typed and not yet taken by the program, and the program's wait for the next one.

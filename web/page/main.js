@@ -1,16 +1,26 @@
 // The page: fetches the glyphs, the module and the data files from its own folder, runs
 // the program on the page's screen, keys and speaker, and offers a new start when the
-// program has ended.
-import createQuorvandellist from './quorvandellist.js';
-import { KeyQueue, characterCodes, programKey } from './keys.js';
+// program has ended. A data file that the folder lacks is left out of the program's files,
+// so that the program meets it missing as it would in a terminal.
+import { keepFitted } from './fit.js';
+import { KeyQueue, characterCodes, programKey, textKeys } from './keys.js';
 import { DosScreen } from './screen.js';
+import { ScreenReading } from './screen_reading.js';
 import { Speaker } from './speaker.js';
 
 const DATA_FOLDER = '/data'; // in the module's file system
+const MODULE_LOADER = 'quorvandellist.js';
+const MODULE_CODE = 'quorvandellist.wasm';
+// The status row of the paged viewers' page prompt, the one screen that reads Alt+F2 and
+// Alt+F10.
+const PAGE_PROMPT_STATUS = ' Press ESC for menu,  PgUp-PgDn to view records...';
+// Text put in at once goes in up to the length of a line the program reads.
+const LINE_LIMIT = 255;
+const MUTED_SETTING = 'quorvandellist-muted';
 
 async function fetchOk(url) {
   const response = await fetch(url);
-  if (!response.ok) throw new Error(`${url}: ${response.status} ${response.statusText}`);
+  if (!response.ok) throw new Error(`${url} could not be loaded (${response.status} ${response.statusText})`);
   return response;
 }
 
@@ -18,59 +28,193 @@ async function fetchBytes(url) {
   return new Uint8Array(await (await fetchOk(url)).arrayBuffer());
 }
 
+// The data files the folder has, as [name, bytes]; one it lacks is left out.
 async function fetchDataFiles() {
   const names = await (await fetchOk('data/files.json')).json();
-  return Promise.all(names.map(async (name) => [name, await fetchBytes(`data/${name}`)]));
+  const files = await Promise.all(names.map(async (name) => {
+    const response = await fetch(`data/${name}`);
+    return response.ok ? [name, new Uint8Array(await response.arrayBuffer())] : null;
+  }));
+  return files.filter((file) => file !== null);
+}
+
+async function moduleFactory() {
+  try {
+    return (await import(`./${MODULE_LOADER}`)).default;
+  } catch {
+    throw new Error(`${MODULE_LOADER} could not be loaded`);
+  }
+}
+
+// The module, compiled while its code arrives; a failure to compile it is told, not left
+// hanging.
+function createModule(createQuorvandellist, page, moduleCode) {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports, done) => {
+      WebAssembly.instantiateStreaming(moduleCode, imports).then(
+        ({ instance, module }) => done(instance, module),
+        (error) => reject(new Error(`${MODULE_CODE} could not be compiled (${error.message})`)),
+      );
+      return {}; // the exports come through done
+    };
+    createQuorvandellist({ page, instantiateWasm }).then(resolve, reject);
+  });
 }
 
 function setState(state) {
   document.body.dataset.state = state;
 }
 
+function isRunning() {
+  return document.body.dataset.state === 'running';
+}
+
+function savedMuted() {
+  try {
+    return localStorage.getItem(MUTED_SETTING) === 'yes';
+  } catch {
+    return false;
+  }
+}
+
+function saveMuted(muted) {
+  try {
+    localStorage.setItem(MUTED_SETTING, muted ? 'yes' : 'no');
+  } catch {
+    // not kept where the browser keeps nothing
+  }
+}
+
+// The mute toggle, remembered from one visit to the next.
+function setUpMute(speaker) {
+  const button = document.getElementById('mute');
+  const show = () => button.setAttribute('aria-pressed', String(speaker.muted));
+  speaker.setMuted(savedMuted());
+  show();
+  button.addEventListener('click', () => {
+    speaker.setMuted(!speaker.muted);
+    saveMuted(speaker.muted);
+    show();
+  });
+}
+
+// A press on one of the page's buttons leaves the focus where it is, so that the keys go on
+// reaching the program and a touch keyboard stays open.
+function leaveFocus(button) {
+  for (const type of ['pointerdown', 'mousedown']) button.addEventListener(type, (event) => event.preventDefault());
+}
+
+// Keys from the keyboard, from an input method, pasted, and from the on-screen keys.
+function setUpKeys({ keys, speaker, input, codes, atPagePrompt }) {
+  const typeText = (text) => {
+    for (const key of textKeys(text, codes(), LINE_LIMIT)) keys.push(key);
+  };
+  const takesKeys = () => {
+    const focused = document.activeElement;
+    return isRunning() && (focused === input || focused === document.body || focused === null);
+  };
+
+  window.addEventListener('keydown', (event) => {
+    if (!takesKeys() || event.isComposing) return;
+    speaker.wake();
+    const key = programKey(event, codes(), { atPagePrompt: atPagePrompt() });
+    if (key === null) return;
+    event.preventDefault(); // the program's key on this screen, not the browser's
+    keys.push(key);
+  });
+
+  // An input method's text arrives as input, not as keys; Backspace and Enter of a touch
+  // keyboard as what they would do to the text.
+  const EDITS = { deleteContentBackward: 8, insertLineBreak: 13, insertParagraph: 13 };
+  input.addEventListener('beforeinput', (event) => {
+    if (!isRunning() || !(event.inputType in EDITS)) return;
+    speaker.wake();
+    event.preventDefault();
+    keys.push(EDITS[event.inputType]);
+  });
+  const takeInput = () => {
+    if (isRunning()) typeText(input.value);
+    input.value = '';
+  };
+  input.addEventListener('input', (event) => {
+    if (event.isComposing) return; // the composed text comes when the composition ends
+    speaker.wake();
+    takeInput();
+  });
+  input.addEventListener('compositionend', takeInput);
+  input.addEventListener('paste', (event) => {
+    event.preventDefault();
+    if (isRunning()) typeText(event.clipboardData?.getData('text/plain') ?? '');
+  });
+
+  for (const button of document.querySelectorAll('#touch-keys button')) {
+    leaveFocus(button);
+    button.addEventListener('click', () => {
+      if (!isRunning()) return;
+      speaker.wake();
+      keys.push(programKey({ key: button.dataset.key }, codes()));
+    });
+  }
+  leaveFocus(document.getElementById('mute'));
+}
+
 async function start() {
-  const canvas = document.getElementById('screen');
   const ended = document.getElementById('ended');
   const again = document.getElementById('start-again');
-  const [glyphBits, dataFiles] = await Promise.all([fetchBytes('cp437-8x16.bin'), fetchDataFiles()]);
+  const input = document.getElementById('screen-input');
+  const [createQuorvandellist, moduleCode, glyphBits, dataFiles] = await Promise.all([
+    moduleFactory(), fetchOk(MODULE_CODE), fetchBytes('cp437-8x16.bin'), fetchDataFiles(),
+  ]);
 
-  const screen = new DosScreen(canvas, document.getElementById('screen-text'), glyphBits);
+  const touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
+  document.documentElement.classList.toggle('touch', touch);
+  keepFitted(document.getElementById('screen-space'), document.getElementById('screen-box'));
+  const screen = new DosScreen(document.getElementById('screen'), document.getElementById('cursor'), glyphBits);
+  const reading = new ScreenReading(document.getElementById('screen-text'), document.getElementById('screen-news'));
   const keys = new KeyQueue();
   const speaker = new Speaker();
+  setUpMute(speaker);
   let codes = new Map();
   // What the module calls while the program runs (module/browser_terminal.cpp).
   const page = {
     codePage(glyphText) {
       const glyphs = [...glyphText];
-      screen.setCodePage(glyphs);
+      reading.setCodePage(glyphs);
       codes = characterCodes(glyphs);
     },
-    present: (cells, row, column) => screen.show(cells, row, column),
+    present(cells, row, column) {
+      screen.show(cells, row, column);
+      reading.update(screen.cells());
+    },
     waitForKey: (milliseconds) => keys.wait(milliseconds),
     takeKey: () => keys.take(),
     tone: (frequency, seconds) => speaker.tone(frequency, seconds),
   };
-  const module = await createQuorvandellist({ page });
+  const module = await createModule(createQuorvandellist, page, moduleCode);
   module.FS.mkdir(DATA_FOLDER);
   for (const [name, bytes] of dataFiles) module.FS.writeFile(`${DATA_FOLDER}/${name}`, bytes);
-
-  // The screen's colours and the tones played, for tests and other readers of the page.
-  window.quorvandellist = { colours: () => screen.colours(), sounds: () => [...speaker.played] };
-
-  window.addEventListener('keydown', (event) => {
-    if (document.body.dataset.state !== 'running') return;
-    speaker.wake();
-    const key = programKey(event, codes);
-    if (key === null) return;
-    event.preventDefault(); // Backspace, the F-keys, Esc and the rest are the program's
-    keys.push(key);
+  setUpKeys({
+    keys, speaker, input, codes: () => codes,
+    atPagePrompt: () => reading.rows(screen.cells())[24].startsWith(PAGE_PROMPT_STATUS),
   });
+
+  // The screen and the speaker as the program left them, for tests and other readers.
+  window.quorvandellist = {
+    rows: () => reading.rows(screen.cells()),
+    colours: () => screen.colours(),
+    redraws: () => screen.redraws,
+    sounds: () => [...speaker.played],
+    owedSeconds: () => speaker.owedSeconds(),
+    soundState: () => speaker.state(),
+  };
 
   async function run() {
     keys.clear();
     ended.hidden = true;
     setState('running');
-    canvas.focus();
+    input.focus();
     await module.ccall('qv_run_program', 'number', ['string'], [DATA_FOLDER], { async: true });
+    screen.stop();
     setState('ended');
     ended.hidden = false;
     again.focus();
@@ -82,6 +226,6 @@ async function start() {
 start().catch((error) => {
   setState('failed');
   const failure = document.getElementById('failure');
-  failure.textContent = `The program could not be started: ${error.message}`;
+  failure.textContent = `The program could not be started: ${error.message}.`;
   failure.hidden = false;
 });

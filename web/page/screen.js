@@ -1,14 +1,14 @@
 // The PC's text screen on a canvas: 80x25 cells of 8x16 glyphs in the sixteen colours,
-// blinking cells blinking and the cursor as the PC's blinking underline, scaled to the
-// window by whole pixels; and the same screen kept as text in the page.
+// blinking cells blinking and the cursor as the PC's blinking underline. The canvas is drawn
+// only where cells change, and where blinking cells turn; the cursor is an element of its
+// own over it, blinking by a style animation, so an idle screen costs nothing. Where the
+// visitor asks for reduced motion, blinking text is shown steady and the cursor too.
 
-export const COLUMNS = 80;
-export const ROWS = 25;
-const CELL_WIDTH = 8;
-const CELL_HEIGHT = 16;
+import { BYTES_PER_CELL, CELL_HEIGHT, CELL_WIDTH, COLUMNS, ROWS } from './screen_layout.js';
+
 const WIDTH = COLUMNS * CELL_WIDTH;
 const HEIGHT = ROWS * CELL_HEIGHT;
-const BYTES_PER_CELL = 4; // code, foreground, background, blink: as the module packs them
+const CELLS = ROWS * COLUMNS;
 
 // The sixteen colours of the PC's text modes.
 const PALETTE = [
@@ -16,74 +16,86 @@ const PALETTE = [
   0x555555, 0x5555ff, 0x55ff55, 0x55ffff, 0xff5555, 0xff55ff, 0xffff55, 0xffffff,
 ];
 
-// The display adapter's rhythm: at 70 frames a second the cursor turns on or off every 8
-// frames, blinking characters every 16.
-const CURSOR_TURN_MS = (8 * 1000) / 70;
+// The display adapter's rhythm: at 70 frames a second blinking characters turn on or off
+// every 16 frames (the cursor every 8: page.css).
+const BLINK_TURN_MS = (16 * 1000) / 70;
 // The cursor covers scan lines 13 and 14 of its cell, as the PC sets it for 16-line cells.
 const CURSOR_FIRST_LINE = 13;
-const CURSOR_LAST_LINE = 14;
+const CURSOR_LINES = 2;
 
 // A palette colour as one pixel of an ImageData viewed as 32-bit words (little-endian).
 function pixelOf(rgb) {
   return (0xff000000 | ((rgb & 0xff) << 16) | (rgb & 0xff00) | (rgb >> 16)) >>> 0;
 }
 
+function cssColour(rgb) {
+  return `#${rgb.toString(16).padStart(6, '0')}`;
+}
+
+function percent(part, whole) {
+  return `${(100 * part) / whole}%`;
+}
+
 export class DosScreen {
-  #canvas;
   #context;
   #image;
   #pixels;
-  #textElement;
+  #cursor;
   #glyphBits;
-  #codePage = Array(256).fill(' ');
-  #cells = new Uint8Array(ROWS * COLUMNS * BYTES_PER_CELL);
+  #cells = new Uint8Array(CELLS * BYTES_PER_CELL);
   #blinking = [];
-  #cursorCell = 0;
-  #turns = 0;
+  #blinkShown = true;
+  #blinkTimer = null;
+  #steady;
   #colours = PALETTE.map(pixelOf);
+  // How often the canvas has been drawn on, for the page's readers.
+  redraws = 0;
 
-  // `glyphBits`: 16 bytes for each of the 256 codes, the leftmost pixel in bit 7.
-  constructor(canvas, textElement, glyphBits) {
-    this.#canvas = canvas;
+  // `cursor`: the element laid over the canvas as the cursor. `glyphBits`: 16 bytes for
+  // each of the 256 codes, the leftmost pixel in bit 7. `steady`: a media query list that
+  // matches while blinking should stop.
+  constructor(canvas, cursor, glyphBits, steady = window.matchMedia('(prefers-reduced-motion: reduce)')) {
     this.#context = canvas.getContext('2d');
     this.#image = this.#context.createImageData(WIDTH, HEIGHT);
     this.#pixels = new Uint32Array(this.#image.data.buffer);
-    this.#textElement = textElement;
+    this.#cursor = cursor;
     this.#glyphBits = glyphBits;
-    this.#fitToWindow();
-    window.addEventListener('resize', () => this.#fitToWindow());
-    setInterval(() => this.#turn(), CURSOR_TURN_MS);
+    this.#steady = steady;
+    steady.addEventListener('change', () => this.#followMotionPreference());
+    for (let cell = 0; cell < CELLS; ++cell) this.#drawCell(cell);
+    this.#put(0, CELLS - 1);
   }
 
-  // The character each code shows as, for the text copy of the screen.
-  setCodePage(glyphs) {
-    this.#codePage = glyphs;
-  }
-
-  // Shows a grid as the module packs it, with the cursor at (row, column), 1-based.
+  // Shows a grid as the module packs it, with the cursor at (row, column), 1-based; draws
+  // the cells that changed.
   show(cells, row, column) {
-    this.#cells.set(cells);
-    this.#cursorCell = (row - 1) * COLUMNS + (Math.min(column, COLUMNS) - 1);
-    this.#blinking = [];
-    for (let cell = 0; cell < ROWS * COLUMNS; ++cell) {
-      if (this.#cells[cell * BYTES_PER_CELL + 3]) this.#blinking.push(cell);
+    let first = CELLS;
+    let last = -1;
+    for (let cell = 0; cell < CELLS; ++cell) {
+      const at = cell * BYTES_PER_CELL;
+      if (!this.#changes(cells, at)) continue;
+      this.#cells.set(cells.subarray(at, at + BYTES_PER_CELL), at);
       this.#drawCell(cell);
+      first = Math.min(first, cell);
+      last = cell;
     }
-    this.#context.putImageData(this.#image, 0, 0);
-    this.#textElement.textContent = this.rows().join('\n');
+    if (last >= 0) this.#put(first, last);
+    this.#blinking = [];
+    for (let cell = 0; cell < CELLS; ++cell) if (this.#cells[cell * BYTES_PER_CELL + 3]) this.#blinking.push(cell);
+    this.#placeCursor(row - 1, Math.min(column, COLUMNS) - 1);
+    this.#followMotionPreference();
   }
 
-  // The screen's 25 rows of text.
-  rows() {
-    const rows = [];
-    for (let row = 0; row < ROWS; ++row) {
-      let text = '';
-      for (let column = 0; column < COLUMNS; ++column) {
-        text += this.#codePage[this.#cells[(row * COLUMNS + column) * BYTES_PER_CELL]];
-      }
-      rows.push(text);
-    }
-    return rows;
+  // The program has ended: the cursor goes and nothing blinks any more.
+  stop() {
+    this.#cursor.hidden = true;
+    this.#blinking = [];
+    this.#followMotionPreference();
+  }
+
+  // The cells shown, four bytes each.
+  cells() {
+    return this.#cells;
   }
 
   // Each cell's colours, row by row: [foreground, background, blinking].
@@ -95,12 +107,38 @@ export class DosScreen {
     return colours;
   }
 
-  #cursorShown() {
-    return this.#turns % 2 === 0;
+  #changes(cells, at) {
+    for (let i = 0; i < BYTES_PER_CELL; ++i) if (cells[at + i] !== this.#cells[at + i]) return true;
+    return false;
   }
 
-  #blinkingShown() {
-    return Math.floor(this.#turns / 2) % 2 === 0;
+  #placeCursor(row, column) {
+    const style = this.#cursor.style;
+    style.left = percent(column * CELL_WIDTH, WIDTH);
+    style.top = percent(row * CELL_HEIGHT + CURSOR_FIRST_LINE, HEIGHT);
+    style.width = percent(CELL_WIDTH, WIDTH);
+    style.height = percent(CURSOR_LINES, HEIGHT);
+    style.backgroundColor = cssColour(PALETTE[this.#cells[(row * COLUMNS + column) * BYTES_PER_CELL + 1]]);
+    this.#cursor.hidden = false;
+  }
+
+  // Blinks while blinking cells are shown and motion is welcome; otherwise shows them steady.
+  #followMotionPreference() {
+    const blinks = this.#blinking.length > 0 && !this.#steady.matches;
+    if (blinks && this.#blinkTimer === null) {
+      this.#blinkTimer = setInterval(() => this.#turnBlinking(), BLINK_TURN_MS);
+    } else if (!blinks && this.#blinkTimer !== null) {
+      clearInterval(this.#blinkTimer);
+      this.#blinkTimer = null;
+    }
+    if (!blinks && !this.#blinkShown) this.#turnBlinking();
+  }
+
+  #turnBlinking() {
+    this.#blinkShown = !this.#blinkShown;
+    if (this.#blinking.length === 0) return;
+    for (const cell of this.#blinking) this.#drawCell(cell);
+    this.#put(this.#blinking[0], this.#blinking.at(-1));
   }
 
   #drawCell(cell) {
@@ -108,34 +146,21 @@ export class DosScreen {
     const code = this.#cells[at];
     const foreground = this.#colours[this.#cells[at + 1]];
     const background = this.#colours[this.#cells[at + 2] & 7];
-    const glyphShown = !this.#cells[at + 3] || this.#blinkingShown();
-    const cursorShown = cell === this.#cursorCell && this.#cursorShown();
+    const glyphShown = !this.#cells[at + 3] || this.#blinkShown;
     let pixel = Math.floor(cell / COLUMNS) * CELL_HEIGHT * WIDTH + (cell % COLUMNS) * CELL_WIDTH;
     for (let line = 0; line < CELL_HEIGHT; ++line, pixel += WIDTH) {
-      let bits = glyphShown ? this.#glyphBits[code * CELL_HEIGHT + line] : 0;
-      if (cursorShown && line >= CURSOR_FIRST_LINE && line <= CURSOR_LAST_LINE) bits = 0xff;
+      const bits = glyphShown ? this.#glyphBits[code * CELL_HEIGHT + line] : 0;
       for (let x = 0; x < CELL_WIDTH; ++x) {
         this.#pixels[pixel + x] = bits & (0x80 >> x) ? foreground : background;
       }
     }
   }
 
-  // One turn of the cursor; every second one turns the blinking cells too.
-  #turn() {
-    this.#turns += 1;
-    this.#drawCell(this.#cursorCell);
-    if (this.#turns % 2 === 0) for (const cell of this.#blinking) this.#drawCell(cell);
-    this.#context.putImageData(this.#image, 0, 0);
-  }
-
-  // The largest whole multiple of the screen's pixels that fits the window, in device pixels.
-  #fitToWindow() {
-    const ratio = window.devicePixelRatio || 1;
-    const scale = Math.max(
-      1,
-      Math.floor(Math.min((window.innerWidth * ratio) / WIDTH, (window.innerHeight * ratio) / HEIGHT)),
-    );
-    this.#canvas.style.width = `${(WIDTH * scale) / ratio}px`;
-    this.#canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+  // Puts the rows from that of cell `first` to that of cell `last` on the canvas.
+  #put(first, last) {
+    const top = Math.floor(first / COLUMNS) * CELL_HEIGHT;
+    const bottom = (Math.floor(last / COLUMNS) + 1) * CELL_HEIGHT;
+    this.#context.putImageData(this.#image, 0, 0, 0, top, WIDTH, bottom - top);
+    this.redraws += 1;
   }
 }

@@ -3,7 +3,7 @@
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
-import { EXTENDED, KeyQueue, characterCodes, programKey } from '../page/keys.js';
+import { EXTENDED, KeyQueue, characterCodes, programKey, textKeys } from '../page/keys.js';
 
 // The glyphs as the module hands them over: ASCII, and above it only the few the table
 // types among stand-ins.
@@ -17,57 +17,71 @@ const codes = characterCodes(glyphs);
 const shift = { shiftKey: true };
 const ctrl = { ctrlKey: true };
 const alt = { altKey: true };
+const meta = { metaKey: true };
 const altGraph = { ctrlKey: true, altKey: true, getModifierState: (m) => m === 'AltGraph' };
 
+// The screens a key can meet: the page prompt of the paged viewers, and any other.
+const anyScreen = { atPagePrompt: false };
+const pagePrompt = { atPagePrompt: true };
+
 const TABLE = [
-  // key, modifiers, the codes the program reads (null: left to the browser)
-  ['ArrowUp', {}, [0, 72]],
-  ['ArrowDown', {}, [0, 80]],
-  ['ArrowLeft', {}, [0, 75]],
-  ['ArrowRight', {}, [0, 77]],
-  ['Home', {}, [0, 71]],
-  ['End', {}, [0, 79]],
-  ['PageUp', {}, [0, 73]],
-  ['PageDown', {}, [0, 81]],
-  ['ArrowUp', ctrl, [0, 72]],
-  ['PageDown', shift, [0, 81]],
-  ['ArrowLeft', alt, [0, 75]],
-  ['F1', {}, [0, 59]],
-  ['F10', {}, [0, 68]],
-  ['F11', {}, [0, 133]],
-  ['F12', {}, [0, 134]],
-  ['F1', shift, [0, 84]],
-  ['F12', shift, [0, 136]],
-  ['F5', ctrl, [0, 98]],
-  ['F11', ctrl, [0, 137]],
-  ['F2', alt, [0, 105]],
-  ['F10', alt, [0, 113]],
-  ['F12', alt, [0, 140]],
-  ['F3', { altKey: true, ctrlKey: true, shiftKey: true }, [0, 106]],
-  ['Enter', {}, [13]],
-  ['Enter', shift, [13]],
-  ['Escape', {}, [27]],
-  ['Backspace', {}, [8]],
-  [' ', {}, [32]],
-  ['6', {}, [54]],
-  ['l', {}, [108]],
-  ['Q', shift, [81]],
-  ['~', shift, [126]],
-  ['é', {}, [130]],
-  ['£', shift, [156]],
-  ['ß', altGraph, [225]],
-  ['€', {}, null],
-  ['c', ctrl, null],
-  ['r', ctrl, null],
-  ['x', alt, null],
-  ['Enter', ctrl, null],
-  ['Shift', shift, null],
-  ['Tab', {}, null],
-  ['Insert', {}, null],
-  ['Delete', {}, null],
-  ['F13', {}, null],
-  ['Dead', {}, null],
-  ['Unidentified', {}, null],
+  // key, modifiers, screen, the codes the program reads (null: left to the browser)
+  ['ArrowUp', {}, anyScreen, [0, 72]],
+  ['ArrowDown', {}, anyScreen, [0, 80]],
+  ['ArrowLeft', {}, anyScreen, [0, 75]],
+  ['ArrowRight', {}, anyScreen, [0, 77]],
+  ['Home', {}, anyScreen, [0, 71]],
+  ['End', {}, anyScreen, [0, 79]],
+  ['PageUp', {}, anyScreen, [0, 73]],
+  ['PageDown', {}, anyScreen, [0, 81]],
+  ['ArrowUp', ctrl, anyScreen, [0, 72]],
+  ['Home', ctrl, anyScreen, [0, 71]],
+  ['PageDown', shift, anyScreen, [0, 81]],
+  ['PageUp', ctrl, pagePrompt, null],
+  ['PageDown', ctrl, pagePrompt, null],
+  ['ArrowLeft', alt, anyScreen, null],
+  ['ArrowRight', alt, anyScreen, null],
+  ['Home', alt, anyScreen, null],
+  ['ArrowLeft', meta, anyScreen, null],
+  ['ArrowUp', meta, anyScreen, null],
+  ['F2', alt, pagePrompt, [0, 105]],
+  ['F10', alt, pagePrompt, [0, 113]],
+  ['F2', { altKey: true, shiftKey: true }, pagePrompt, [0, 105]],
+  ['F2', alt, anyScreen, null],
+  ['F10', alt, anyScreen, null],
+  ['F2', { altKey: true, ctrlKey: true }, pagePrompt, null],
+  ['F4', alt, pagePrompt, null],
+  ['F1', {}, anyScreen, null],
+  ['F5', {}, pagePrompt, null],
+  ['F11', {}, anyScreen, null],
+  ['F12', {}, anyScreen, null],
+  ['F5', ctrl, anyScreen, null],
+  ['F1', shift, pagePrompt, null],
+  ['Enter', {}, anyScreen, [13]],
+  ['Enter', shift, anyScreen, [13]],
+  ['Escape', {}, anyScreen, [27]],
+  ['Backspace', {}, anyScreen, [8]],
+  [' ', {}, anyScreen, [32]],
+  ['6', {}, anyScreen, [54]],
+  ['l', {}, anyScreen, [108]],
+  ['Q', shift, anyScreen, [81]],
+  ['~', shift, anyScreen, [126]],
+  ['é', {}, anyScreen, [130]],
+  ['£', shift, anyScreen, [156]],
+  ['ß', altGraph, anyScreen, [225]],
+  ['€', {}, anyScreen, null],
+  ['c', ctrl, anyScreen, null],
+  ['r', ctrl, anyScreen, null],
+  ['x', alt, anyScreen, null],
+  ['Enter', ctrl, anyScreen, null],
+  ['Shift', shift, anyScreen, null],
+  ['Tab', {}, anyScreen, null],
+  ['Insert', {}, anyScreen, null],
+  ['Delete', {}, anyScreen, null],
+  ['F13', {}, anyScreen, null],
+  ['Dead', {}, anyScreen, null],
+  ['Unidentified', {}, anyScreen, null],
+  ['Process', {}, anyScreen, null],
 ];
 
 function readCodes(key) {
@@ -76,9 +90,24 @@ function readCodes(key) {
 }
 
 test('browser key events become the program keys', () => {
-  for (const [key, modifiers, expected] of TABLE) {
+  for (const [key, modifiers, screen, expected] of TABLE) {
     const event = { key, shiftKey: false, ctrlKey: false, altKey: false, metaKey: false, ...modifiers };
-    assert.deepEqual(readCodes(programKey(event, codes)), expected, `${JSON.stringify(modifiers)} ${key}`);
+    const where = screen.atPagePrompt ? 'at the page prompt' : 'on any screen';
+    assert.deepEqual(readCodes(programKey(event, codes, screen)), expected, `${JSON.stringify(modifiers)} ${key} ${where}`);
+  }
+});
+
+test('text put in at once becomes the keys of its characters the code page shows', () => {
+  const TEXTS = [
+    // text, limit, the codes
+    ['ruth', Infinity, [114, 117, 116, 104]],
+    ['Bégin 1955', Infinity, [66, 130, 103, 105, 110, 32, 49, 57, 53, 53]],
+    ['a\tb\r\nc\u007f€', Infinity, [97, 98, 99]],
+    ['abcdef', 4, [97, 98, 99, 100]],
+    ['', Infinity, []],
+  ];
+  for (const [text, limit, expected] of TEXTS) {
+    assert.deepEqual(textKeys(text, codes, limit), expected, JSON.stringify(text));
   }
 });
 

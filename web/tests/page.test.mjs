@@ -2,54 +2,14 @@
 // events take the program from the continue prompt through the League menu, a list and
 // its second page, the search and the quit confirmation to its end and a new start; each
 // screen, read back from the page, equals the golden screen of the native tests.
-//
-// QV_WEB_SITE: the assembled page; QV_WEB_DATA: the data folder the page is given;
-// QV_GOLDEN_DIR: the golden screens (run-page-tests.sh sets them).
 import assert from 'node:assert/strict';
 import test from 'node:test';
 
+import {
+  BELL, ERROR_TONE, MENU_CLICK, WAIT, environment, expectScreen, sounds, waitForText,
+} from './page_helpers.mjs';
 import { launchChromium } from './browser.mjs';
-import { goldenScreen, markedDifference, pageScreenDump } from './screen_dump.mjs';
 import { serve } from './static_server.mjs';
-
-const TICKS_PER_SECOND = 18.2;
-const ERROR_TONE = { frequency: 200, seconds: 2 / TICKS_PER_SECOND };
-const MENU_CLICK = { frequency: 125, seconds: 0.1 / TICKS_PER_SECOND };
-const BELL = { frequency: 896, seconds: 31 / 64 };
-const WAIT = { timeout: 10000, polling: 'mutation' };
-
-function environment(name) {
-  const value = process.env[name];
-  assert.ok(value, `${name} is not set`);
-  return value;
-}
-
-function screenText(page) {
-  return page.$eval('#screen-text', (e) => e.textContent);
-}
-
-// Waits until the screen's text holds every one of `texts`.
-async function waitForText(page, ...texts) {
-  try {
-    await page.waitForFunction(
-      (wanted) => wanted.every((t) => document.getElementById('screen-text').textContent.includes(t)),
-      WAIT,
-      texts,
-    );
-  } catch (error) {
-    throw new Error(`the screen never showed ${JSON.stringify(texts)}; it shows:\n${await screenText(page)}`);
-  }
-}
-
-async function expectScreen(page, name) {
-  const expected = goldenScreen(environment('QV_GOLDEN_DIR'), name);
-  const actual = await pageScreenDump(page);
-  assert.ok(actual === expected, `screen differs from ${name}:\n${markedDifference(expected, actual)}`);
-}
-
-async function sounds(page) {
-  return page.evaluate(() => window.quorvandellist.sounds());
-}
 
 test('the page runs the program screen for screen, on real key events', async (t) => {
   const server = await serve(environment('QV_WEB_SITE'), environment('QV_WEB_DATA'));
@@ -72,47 +32,42 @@ test('the page runs the program screen for screen, on real key events', async (t
     await expectScreen(page, 'shell_welcome_continue');
   });
 
-  await t.test('the screen: whole-pixel scale, glyphs in their colours, blinking, cursor', async () => {
-    for (const [width, height, scale] of [[1280, 800, 2], [1000, 700, 1], [2000, 1250, 3]]) {
-      await page.setViewport({ width, height });
-      const wanted = [640 * scale, 400 * scale];
-      const fitted = (size) => {
-        const c = document.getElementById('screen');
-        return c.clientWidth === size[0] && c.clientHeight === size[1];
-      };
-      await page.waitForFunction(fitted, WAIT, wanted).catch(() => {});
-      const shown = await page.$eval('#screen', (c) => [c.clientWidth, c.clientHeight]);
-      assert.deepEqual(shown, wanted, `window ${width}x${height}`);
-    }
+  await t.test('the screen: glyphs in their colours, blinking, the cursor', async () => {
     // A screen of its own over a made-up font whose "A" is a solid block: a blinking yellow
     // on blue "A" at row 1, column 1; a steady bright white on red one beside it; the
     // cursor on a blank white on black cell at row 2, column 3.
     const seen = await page.evaluate(async () => {
       const { DosScreen } = await import('./screen.js');
       const canvas = Object.assign(document.createElement('canvas'), { width: 640, height: 400 });
+      const cursor = document.createElement('div');
       const glyphs = new Uint8Array(256 * 16).fill(0xff, 65 * 16, 66 * 16);
-      const screen = new DosScreen(canvas, document.createElement('pre'), glyphs);
+      const screen = new DosScreen(canvas, cursor, glyphs);
       const cells = new Uint8Array(80 * 25 * 4);
       for (let at = 0; at < cells.length; at += 4) cells.set([32, 7, 0, 0], at);
       cells.set([65, 14, 1, 1, 65, 15, 4, 0], 0);
       screen.show(cells, 2, 3);
       const context = canvas.getContext('2d');
       const colourAt = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)).join(',');
-      const states = { blinking: new Set(), steady: new Set(), cursor: new Set(), belowCursor: new Set() };
+      const states = { blinking: new Set(), steady: new Set(), underCursor: new Set() };
       for (let sample = 0; sample < 60; ++sample) {
         states.blinking.add(colourAt(4, 8));
         states.steady.add(colourAt(12, 8));
-        states.cursor.add(colourAt(2 * 8 + 4, 16 + 13));
-        states.belowCursor.add(colourAt(2 * 8 + 4, 16 + 15));
+        states.underCursor.add(colourAt(2 * 8 + 4, 16 + 13));
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
-      return Object.fromEntries(Object.entries(states).map(([k, v]) => [k, [...v].sort()]));
+      const { left, top, width, height, backgroundColor } = cursor.style;
+      return {
+        ...Object.fromEntries(Object.entries(states).map(([k, v]) => [k, [...v].sort()])),
+        cursor: { left, top, width, height, backgroundColor },
+      };
     });
+    // The cursor is the element over the canvas: scan lines 13 and 14 of its cell, in the
+    // cell's colour (page.css blinks it).
     assert.deepEqual(seen, {
       blinking: ['0,0,170', '255,255,85'],
       steady: ['255,255,255'],
-      cursor: ['0,0,0', '170,170,170'],
-      belowCursor: ['0,0,0'],
+      underCursor: ['0,0,0'],
+      cursor: { left: '2.5%', top: '7.25%', width: '1.25%', height: '0.5%', backgroundColor: 'rgb(170, 170, 170)' },
     });
   });
 
@@ -167,7 +122,7 @@ test('the page runs the program screen for screen, on real key events', async (t
     await waitForText(page, 'M A I N   M E N U');
   });
 
-  await t.test('the quit confirmation keeps the browser keys and sounds the error tone', async () => {
+  await t.test('the quit confirmation takes its keys, leaves F5 to the browser and sounds the error tone', async () => {
     const before = (await sounds(page)).length;
     await keyboard.press('ArrowUp'); // the bar wraps to Quit with a click
     await keyboard.press('Enter');
@@ -175,17 +130,20 @@ test('the page runs the program screen for screen, on real key events', async (t
     await expectScreen(page, 'shell_quit_confirmation');
     await page.evaluate(() => {
       window.keptFromTheBrowser = [];
-      window.addEventListener('keydown', (e) => window.keptFromTheBrowser.push([e.key, e.defaultPrevented]));
+      // Heard after the page's own listener; it then keeps the test's browser from acting.
+      window.addEventListener('keydown', (e) => {
+        window.keptFromTheBrowser.push([e.key, e.defaultPrevented]);
+        e.preventDefault();
+      });
     });
     for (const key of ['Backspace', 'F5', 'Escape']) await keyboard.press(key);
-    await page.waitForFunction((n) => window.quorvandellist.sounds().length >= n, WAIT, before + 5);
+    await page.waitForFunction((n) => window.quorvandellist.sounds().length >= n, WAIT, before + 3);
     assert.deepEqual(await page.evaluate(() => window.keptFromTheBrowser), [
       ['Backspace', true],
-      ['F5', true],
+      ['F5', false],
       ['Escape', true],
     ]);
-    // F5 is two codes, each refused with its own tone.
-    assert.deepEqual((await sounds(page)).slice(before), [MENU_CLICK, ...Array(4).fill(ERROR_TONE)]);
+    assert.deepEqual((await sounds(page)).slice(before), [MENU_CLICK, ...Array(2).fill(ERROR_TONE)]);
     await expectScreen(page, 'shell_quit_confirmation');
   });
 
@@ -195,6 +153,7 @@ test('the page runs the program screen for screen, on real key events', async (t
     await expectScreen(page, 'shell_farewell');
     await page.waitForSelector('body[data-state="ended"] #ended:not([hidden])', WAIT);
     assert.match(await page.$eval('#ended', (e) => e.textContent), /The program has ended\./);
+    assert.equal(await page.$eval('#cursor', (e) => e.hidden), true, 'the cursor ends with the program');
     await page.click('#start-again');
     await waitForText(page, 'Press any key to continue.');
     await expectScreen(page, 'shell_welcome_continue');

@@ -36,14 +36,14 @@ export function dumpScreen(rows, colours) {
   return `${text}\n${map}\n${key.join('')}`;
 }
 
-// The dump of the screen the page shows now: its text as kept in the page, its colours as
-// the page reports them.
+// The dump of the screen the page shows now: its rows and colours as the page reports them
+// (the page's text copy for screen readers adds what the grid does not hold).
 export async function pageScreenDump(page) {
-  const { text, colours } = await page.evaluate(() => ({
-    text: document.getElementById('screen-text').textContent,
+  const { rows, colours } = await page.evaluate(() => ({
+    rows: window.quorvandellist.rows(),
     colours: window.quorvandellist.colours(),
   }));
-  return dumpScreen(text.split('\n'), colours);
+  return dumpScreen(rows, colours);
 }
 
 export function goldenScreen(goldenFolder, name) {

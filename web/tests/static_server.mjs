@@ -1,6 +1,7 @@
 // A static file server on 127.0.0.1 for the page's tests: serves the site folder, and
 // with a data folder given, answers data/ from it instead (names matched in any letter
-// case, as the program matches them), so that the page runs on the tests' data.
+// case, as the program matches them), so that the page runs on the tests' data. Paths
+// listed as missing are answered 404, as from a folder that lacks them.
 import { createServer } from 'node:http';
 import { readFile, readdir } from 'node:fs/promises';
 import { extname, join, normalize } from 'node:path';
@@ -31,14 +32,14 @@ async function answer(siteFolder, dataFolder, path) {
 }
 
 // Starts serving; resolves to { url, requests, close }, where `requests` lists every path
-// asked for.
-export async function serve(siteFolder, dataFolder = null) {
+// asked for. `missing`: paths such as "/data/X011.dat" to answer as not there.
+export async function serve(siteFolder, dataFolder = null, { missing = [] } = {}) {
   const requests = [];
   const server = createServer(async (request, response) => {
     const path = new URL(request.url, 'http://127.0.0.1').pathname;
     requests.push(path);
     try {
-      const found = await answer(siteFolder, dataFolder, path);
+      const found = missing.includes(path) ? null : await answer(siteFolder, dataFolder, path);
       if (found === null) throw new Error('not found');
       const type = TYPES[extname(found.file)] ?? 'application/octet-stream';
       response.writeHead(200, { 'Content-Type': type });

@@ -130,6 +130,14 @@ ProcessWait processWait(pid_t pid) {
   return wait;
 }
 
+bool blockedInWrite(pid_t pid) {
+  if (processState(pid) != 'S')
+    return false;
+  std::istringstream call(procFile(pid, "syscall"));
+  long number = -1;
+  return call >> number && (number == SYS_write || number == SYS_writev);
+}
+
 std::chrono::nanoseconds processorTime(pid_t pid) {
   // schedstat counts nanoseconds; stat only clock ticks, too coarse for an idle program.
   std::istringstream schedstat(procFile(pid, "schedstat"));

@@ -24,6 +24,10 @@ ProcessWait processWait(pid_t pid);
 // The state letter of /proc/PID/status: S asleep, R running, T stopped; '?' when gone.
 char processState(pid_t pid);
 
+// Whether the process sleeps in a write (write, writev): its output is full, say, since its
+// reader stopped reading. False where /proc/PID/syscall cannot be read.
+bool blockedInWrite(pid_t pid);
+
 // User and system time so far, to the nanosecond where the kernel counts it so.
 std::chrono::nanoseconds processorTime(pid_t pid);
 

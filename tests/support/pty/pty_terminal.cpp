@@ -291,6 +291,12 @@ std::string textOf(VTermScreen* screen, int columns, int row, int column, int le
 }
 }  // namespace
 
+std::pair<int, int> PtyTerminal::cursorPosition() const {
+  VTermPos position{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vterm_), &position);
+  return {position.row + 1, position.col + 1};
+}
+
 TerminalCell PtyTerminal::cell(int row, int column) const {
   return cellOf(screen_, row, column);
 }

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace qv::pty {
@@ -78,6 +79,8 @@ class PtyTerminal {
   int bells() const { return bells_; }
   bool cursorVisible() const { return cursorVisible_; }
   bool alternateScreen() const { return alternateScreen_; }
+  // The cursor's row and column, from 1.
+  std::pair<int, int> cursorPosition() const;
 
   // The pseudo-terminal's modes as the program's side sees them, now and before it started.
   termios ttyModes() const;

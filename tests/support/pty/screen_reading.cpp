@@ -55,11 +55,18 @@ bool waitUntil(PtyTerminal& terminal, const std::function<bool()>& condition,
   }
 }
 
-CellGrid cellGridOf(const PtyTerminal& terminal) {
+ScreenCorner centredCorner(int rows, int columns) {
+  return {1 + std::max(0, (rows - kScreenRows) / 2),
+          1 + std::max(0, (columns - kScreenColumns) / 2)};
+}
+
+CellGrid cellGridAt(const PtyTerminal& terminal, ScreenCorner corner) {
   CellGrid grid;
-  for (int row = 1; row <= std::min(terminal.rows(), kScreenRows); ++row) {
-    for (int column = 1; column <= std::min(terminal.columns(), kScreenColumns); ++column) {
-      const TerminalCell shown = terminal.cell(row, column);
+  const int rows = std::min(terminal.rows() - corner.row + 1, kScreenRows);
+  const int columns = std::min(terminal.columns() - corner.column + 1, kScreenColumns);
+  for (int row = 1; row <= rows; ++row) {
+    for (int column = 1; column <= columns; ++column) {
+      const TerminalCell shown = terminal.cell(corner.row + row - 1, corner.column + column - 1);
       Cell& target = grid.at(row, column);
       target.code = codeOfGlyph(shown.glyph);
       int foreground = shown.foreground;
@@ -71,6 +78,10 @@ CellGrid cellGridOf(const PtyTerminal& terminal) {
     }
   }
   return grid;
+}
+
+CellGrid cellGridOf(const PtyTerminal& terminal) {
+  return cellGridAt(terminal, centredCorner(terminal.rows(), terminal.columns()));
 }
 
 }  // namespace qv::pty

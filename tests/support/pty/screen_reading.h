@@ -15,8 +15,20 @@ namespace qv::pty {
 bool waitUntil(PtyTerminal& terminal, const std::function<bool()>& condition,
                std::chrono::milliseconds timeout);
 
-// The top left 80x25 cells turned back into code page 437 codes and DOS colours (a colour
-// outside the sixteen as 255; bold raises a dark foreground to its bright form).
+// Where a program stands an 80x25 screen on the terminal: the row and column (from 1) of its
+// top-left cell, in the middle of a larger terminal (rounded down), else at the top left.
+struct ScreenCorner {
+  int row = 1;
+  int column = 1;
+};
+ScreenCorner centredCorner(int rows, int columns);
+
+// The 80x25 cells from `corner` on, turned back into code page 437 codes and DOS colours (a
+// colour outside the sixteen as 255, the terminal's default colour too; bold raises a dark
+// foreground to its bright form). Cells beyond the terminal read as default blanks.
+CellGrid cellGridAt(const PtyTerminal& terminal, ScreenCorner corner);
+
+// The cells of the screen where the program stands it: cellGridAt the centred corner.
 CellGrid cellGridOf(const PtyTerminal& terminal);
 
 }  // namespace qv::pty
