@@ -11,8 +11,8 @@
 #include "data/text_field_reader.h"
 #include "printing/award_kinds.h"
 #include "printing/file_naming.h"
+#include "printing/honours_lists.h"
 #include "printing/printed_rows.h"
-#include "screen/text_console.h"
 #include "viewers/all_time_leaders.h"
 #include "viewers/award_list_viewer.h"
 #include "viewers/list_catalogue.h"
@@ -25,24 +25,6 @@ namespace {
 std::string_view awardCodeOf(char letter) {
   const AwardKind* kind = awardKindOfLetter(letter);
   return kind == nullptr ? std::string_view() : kind->code;
-}
-
-// The values of an award row under the columns of an award list: the figure only where the
-// list has a figure column.
-PrintedRow awardRow(RowFields shown, const std::vector<std::string_view>& columns,
-                    const PlayerNames& player, std::string_view year, std::string_view league,
-                    std::string team, std::string_view award, std::string figure) {
-  PrintedRow row;
-  row.shown = std::move(shown);
-  row.values = {std::string(year), leagueOf(league), player.playerId,
-                player.firstName,  player.lastName,  team,
-                std::string(award)};
-  if (columns.size() > row.values.size())
-    row.values.push_back(std::move(figure));
-  row.facts = {std::string(year), std::string(league), {}, award, player.playerId};
-  if (!team.empty())
-    row.facts.teams.push_back(std::move(team));
-  return row;
 }
 
 PrintedTable awardListTable(const DataDirectory& directory, const PrintedListEntry& list,
@@ -62,10 +44,10 @@ PrintedTable awardListTable(const DataDirectory& directory, const PrintedListEnt
     const char letter = fixedView(a.award)[0];
     const PlayerNames player = awardPlayer(honours, letter, fixedView(a.year), league,
                                            fixedView(a.lastName), fixedView(a.firstName));
-    table.rows.push_back(awardRow(awardRowFields(view, a), table.columns, player,
-                                  trimmedUtf8(fixedView(a.year)), league,
-                                  fullSpelling(honours.nicknames, trimmedUtf8(fixedView(a.team))),
-                                  awardCodeOf(letter), trimmedUtf8(fixedView(a.statistic))));
+    table.rows.push_back(awardRow(
+        awardRowFields(view, a), player, trimmedUtf8(fixedView(a.year)), league,
+        fullSpelling(honours.nicknames, trimmedUtf8(fixedView(a.team))), awardCodeOf(letter),
+        figureOf(table.columns, trimmedUtf8(fixedView(a.statistic)))));
   }
   return table;
 }
@@ -202,65 +184,6 @@ PrintedTable perfectGamesTable(const DataDirectory& directory, const PrintedList
   return table;
 }
 
-// "Wins Leaders, American League" as the screens' titles print: "WINS LEADERS - AMERICAN
-// LEAGUE".
-std::string printedTitleOf(const PrintedListEntry& list) {
-  std::string title = upperCased(printedListTitle(list));
-  if (const std::size_t comma = title.find(", "); comma != std::string::npos)
-    title.replace(comma, 2, " - ");
-  return title;
-}
-
-// The wins or strikeout leaders of one league, laid out as an award list of figures.
-PrintedTable leadersOfLeagueTable(const PrintedListEntry& list, const Honours& honours) {
-  const std::vector<HonoursLeader>& leaders =
-      list.source == ListSource::WinsLeaders ? honours.wins : honours.strikeouts;
-  AwardListView view = listViewOf(catalogueEntry(CatalogueList::AmericanHomeRuns));
-  PrintedTable table;
-  table.title = printedTitleOf(list);
-  const int figureColumn = view.columns[4];
-  table.heads = {{view.columns[0], "YEAR"},
-                 {view.columns[1] + 5, "PLAYER"},
-                 {view.columns[3], "TEAM"},
-                 {figureColumn, list.source == ListSource::WinsLeaders ? "WINS" : "STRIKEOUTS"}};
-  table.columns = printedListColumns(list);
-  for (const HonoursLeader& leader : leaders) {
-    if (leader.league != std::string(1, list.league))
-      continue;
-    AwardRow shown;
-    assignFixed(shown.year, cp437Of(leader.year));
-    assignFixed(shown.firstName, cp437Of(leader.shownFirst));
-    assignFixed(shown.lastName, cp437Of(leader.shownLast));
-    assignFixed(shown.team, cp437Of(leader.shownTeam));
-    assignFixed(shown.statistic, cp437Of(leader.figure));
-    const PlayerNames player =
-        playerNames(honours, leader.playerId, leader.shownFirst, leader.shownLast);
-    table.rows.push_back(awardRow(awardRowFields(view, shown), table.columns, player, leader.year,
-                                  leader.league, fullSpelling(honours.nicknames, leader.shownTeam),
-                                  list.award, leader.figure));
-  }
-  return table;
-}
-
-PrintedTable pennantsTable(const PrintedListEntry& list, const Honours& honours) {
-  PrintedTable table;
-  table.title = printedTitleOf(list);
-  table.heads = {{10, "YEAR"}, {21, "LEAGUE"}, {36, "TEAM"}, {52, "WON"}, {60, "LOST"}};
-  table.columns = printedListColumns(list);
-  for (const HonoursPennant& pennant : honours.pennants) {
-    const std::string team = fullSpelling(honours.nicknames, pennant.shownTeam);
-    PrintedRow row;
-    row.shown = {{"year", 10, cp437Of(pennant.year)},
-                 {"league", 21, pennant.league == "A" ? "American" : "National"},
-                 {"team", 36, cp437Of(pennant.shownTeam)},
-                 {"wins", 52, cp437Of(pennant.wins)},
-                 {"losses", 60, cp437Of(pennant.losses)}};
-    row.values = {pennant.year, leagueOf(pennant.league), team, pennant.wins, pennant.losses};
-    row.facts = {pennant.year, pennant.league, {team}, {}, {}};
-    table.rows.push_back(std::move(row));
-  }
-  return table;
-}
 }  // namespace
 
 std::string printedListNames() {
@@ -293,9 +216,8 @@ PrintedTable listTable(const DataDirectory& directory, const PrintedListEntry& e
       return perfectGamesTable(directory, entry, honours);
     case ListSource::WinsLeaders:
     case ListSource::StrikeoutLeaders:
-      return leadersOfLeagueTable(entry, honours);
     case ListSource::PennantWinners:
-      return pennantsTable(entry, honours);
+      return honoursListTable(entry, honours);
   }
   throw std::logic_error("a printed list names no source");
 }

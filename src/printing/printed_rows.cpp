@@ -74,4 +74,27 @@ PlayerNames awardPlayer(const Honours& honours, char awardCode, std::string_view
   return playerNames(honours, id, first, last);
 }
 
+PrintedRow awardRow(RowFields shown, const PlayerNames& player, std::string year,
+                    std::string league, std::string team, std::string_view award,
+                    std::optional<std::string> figure) {
+  PrintedRow row;
+  row.shown = std::move(shown);
+  row.values = {year, leagueOf(league),  player.playerId, player.firstName, player.lastName,
+                team, std::string(award)};
+  if (figure)
+    row.values.push_back(std::move(*figure));
+  row.facts = {std::move(year), std::move(league), {}, award, player.playerId};
+  if (!team.empty())
+    row.facts.teams.push_back(std::move(team));
+  return row;
+}
+
+std::optional<std::string> figureOf(const std::vector<std::string_view>& columns,
+                                    std::string figure) {
+  constexpr std::size_t kColumnsBeforeTheFigure = 7;  // year to award
+  if (columns.size() <= kColumnsBeforeTheFigure)
+    return std::nullopt;
+  return figure;
+}
+
 }  // namespace qv

@@ -2,10 +2,13 @@
 // machine formats spell them, and the text of the data files as UTF-8 and back.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printing/honours.h"
+#include "printing/printed_table.h"
 
 namespace qv {
 
@@ -39,5 +42,15 @@ PlayerNames playerNames(const Honours& honours, std::string_view id, std::string
 PlayerNames awardPlayer(const Honours& honours, char awardCode, std::string_view year,
                         std::string_view league, std::string_view shownLast,
                         std::string_view shownFirst);
+
+// A row of one award under the columns year, league, player_id, first_name, last_name, team,
+// award and, where the table has one, the figure; the facts the filters test beside them.
+PrintedRow awardRow(RowFields shown, const PlayerNames& player, std::string year,
+                    std::string league, std::string team, std::string_view award,
+                    std::optional<std::string> figure);
+
+// `figure` where `columns` (an award list's) hold a figure column, else nothing.
+std::optional<std::string> figureOf(const std::vector<std::string_view>& columns,
+                                    std::string figure);
 
 }  // namespace qv

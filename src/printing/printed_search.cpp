@@ -89,19 +89,6 @@ Names namesOf(const PlayerNames& player, std::string_view shownFirst, std::strin
   return {folded(shownFirst), folded(shownLast), folded(player.firstName), folded(player.lastName)};
 }
 
-PrintedRow searchRow(RowFields shown, const PlayerNames& player, std::string year,
-                     std::string league, std::string team, std::string_view award,
-                     std::string figure) {
-  PrintedRow row;
-  row.shown = std::move(shown);
-  row.values = {year, leagueOf(league),   player.playerId,  player.firstName, player.lastName,
-                team, std::string(award), std::move(figure)};
-  row.facts = {std::move(year), std::move(league), {}, award, player.playerId};
-  if (!team.empty())
-    row.facts.teams.push_back(std::move(team));
-  return row;
-}
-
 // Every record of the master award file, read whole: record k is entry k of the index.
 std::vector<AwardRecord> masterRecords(const DataDirectory& directory) {
   std::vector<AwardRecord> records;
@@ -145,11 +132,11 @@ void addMasterRows(const DataDirectory& directory, const Matcher& m, const Honou
     if (!found)
       continue;
     const AwardKind* kind = awardKindOfLetter(letter);
-    rows.push_back(searchRow(resultLineFields(record), player, trimmedUtf8(fixedView(record.year)),
-                             trimmedUtf8(fixedView(record.leagueCode)),
-                             fullSpelling(honours.nicknames, trimmedUtf8(fixedView(record.team))),
-                             kind == nullptr ? std::string_view() : kind->code,
-                             trimmedUtf8(fixedView(record.statistic))));
+    rows.push_back(awardRow(resultLineFields(record), player, trimmedUtf8(fixedView(record.year)),
+                            trimmedUtf8(fixedView(record.leagueCode)),
+                            fullSpelling(honours.nicknames, trimmedUtf8(fixedView(record.team))),
+                            kind == nullptr ? std::string_view() : kind->code,
+                            trimmedUtf8(fixedView(record.statistic))));
   }
 }
 
@@ -194,9 +181,9 @@ std::vector<PrintedRow> honoursRows(const Matcher& m, const Honours& honours) {
       if (field.name == "award")
         field.text = shownAwardName(*kind);
     }
-    rows.push_back(searchRow(std::move(shown), player, leader->year, leader->league,
-                             fullSpelling(honours.nicknames, leader->shownTeam), kind->code,
-                             leader->figure));
+    rows.push_back(awardRow(std::move(shown), player, leader->year, leader->league,
+                            fullSpelling(honours.nicknames, leader->shownTeam), kind->code,
+                            leader->figure));
   }
   return rows;
 }
