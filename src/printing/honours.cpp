@@ -52,13 +52,12 @@ struct Section {
 const std::array<Section, 9> kSections{{
     {"player", 3,
      [](Honours& h, const Fields& f) {
-       h.players.insert_or_assign(std::string(f[1]),
-                                  HonoursPlayer{std::string(f[2]), std::string(f[3])});
+       h.players.insert_or_assign(f[1], HonoursPlayer{f[2], f[3]});
      }},
     {"award", 6,
      [](Honours& h, const Fields& f) {
        h.awardPlayers.insert_or_assign(
-           awardKey(f[1].empty() ? ' ' : f[1][0], f[2], f[3], f[4], f[5]), std::string(f[6]));
+           awardKey(f[1].empty() ? ' ' : f[1][0], f[2], f[3], f[4], f[5]), f[6]);
      }},
     {"wins", 7, [](Honours& h, const Fields& f) { h.wins.push_back(leaderOf(f)); }},
     {"strikeouts", 7, [](Honours& h, const Fields& f) { h.strikeouts.push_back(leaderOf(f)); }},
@@ -109,15 +108,17 @@ std::string_view faultOfText(std::string_view line) {
 }
 }  // namespace
 
-std::string awardKey(char code, std::string_view year, std::string_view league,
-                     std::string_view shownLast, std::string_view shownFirst) {
-  std::string key(1, code);
-  key.reserve(32);
-  for (const std::string_view part : {year, league, shownLast, shownFirst}) {
-    key += '\t';
-    key += withoutBlanksAround(part);
-  }
-  return key;
+AwardKey awardKey(char code, std::string_view year, std::string_view league,
+                  std::string_view shownLast, std::string_view shownFirst) {
+  return {code, withoutBlanksAround(year), withoutBlanksAround(league),
+          withoutBlanksAround(shownLast), withoutBlanksAround(shownFirst)};
+}
+
+std::size_t AwardKeyHash::operator()(const AwardKey& key) const {
+  std::size_t hash = static_cast<unsigned char>(key.code);
+  for (const std::string_view part : {key.year, key.league, key.shownLast, key.shownFirst})
+    hash = hash * 1000003 ^ std::hash<std::string_view>{}(part);
+  return hash;
 }
 
 std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
@@ -125,8 +126,10 @@ std::string perfectGameKey(std::string_view year, std::string_view shownLast) {
          std::string(withoutBlanksAround(shownLast));
 }
 
-Honours parseHonours(std::string_view bytes) {
+Honours parseHonours(std::string file) {
   Honours honours;
+  honours.text = std::make_shared<const std::string>(std::move(file));
+  const std::string_view bytes = *honours.text;
   // Room for the bundled file's rows at once, rather than rehashing as they come.
   honours.players.reserve(4096);
   honours.awardPlayers.reserve(4096);
@@ -138,16 +141,16 @@ Honours parseHonours(std::string_view bytes) {
     ++lineNumber;
     if (line.empty() || line.starts_with('#'))
       continue;
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+    const auto where = [lineNumber] { return "line " + std::to_string(lineNumber) + ": "; };
     if (const std::string_view fault = faultOfText(line); !fault.empty())
-      throw DataFileFailure("", where + std::string(fault));
+      throw DataFileFailure("", where() + std::string(fault));
     const Fields fields = fieldsOf(line);
     const auto section = std::find_if(kSections.begin(), kSections.end(),
                                       [&fields](const Section& s) { return s.name == fields[0]; });
     if (section == kSections.end())
-      throw DataFileFailure("", where + "no section is called '" + std::string(fields[0]) + "'");
+      throw DataFileFailure("", where() + "no section is called '" + std::string(fields[0]) + "'");
     if (fields.size() != section->fields + 1)
-      throw DataFileFailure("", where + "a " + std::string(section->name) + " row has " +
+      throw DataFileFailure("", where() + "a " + std::string(section->name) + " row has " +
                                     std::to_string(section->fields) + " fields, not " +
                                     std::to_string(fields.size() - 1));
     section->take(honours, fields);

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -18,9 +19,10 @@ namespace qv {
 // A larger file is damaged, and is never read.
 inline constexpr std::size_t kHonoursSizeBound = 256 * 1024;
 
+// The names of a player, in the bytes of the file (Honours::text).
 struct HonoursPlayer {
-  std::string firstName;  // in full, as commonly used: "Ted"
-  std::string lastName;   // "Williams"
+  std::string_view firstName;  // in full, as commonly used: "Ted"
+  std::string_view lastName;   // "Williams"
 };
 
 // A wins or strikeout leader of one league and season, shown as the award lists show a row.
@@ -51,19 +53,21 @@ struct HonoursCareer {
 
 using NameMap = std::map<std::string, std::string, std::less<>>;
 
-// A hash that looks up std::string keys by std::string_view, with no string made.
-struct TextHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view text) const {
-    return std::hash<std::string_view>{}(text);
-  }
+// An award record as the file keys it: its award code letter, year, league letter and shown
+// names, each trimmed of blanks, in UTF-8.
+struct AwardKey {
+  char code;
+  std::string_view year, league, shownLast, shownFirst;
+  bool operator==(const AwardKey&) const = default;
 };
-template <typename Value>
-using TextMap = std::unordered_map<std::string, Value, TextHash, std::equal_to<>>;
+struct AwardKeyHash {
+  std::size_t operator()(const AwardKey& key) const;
+};
 
 struct Honours {
-  TextMap<HonoursPlayer> players;     // by player id
-  TextMap<std::string> awardPlayers;  // the player id by awardKey()
+  std::shared_ptr<const std::string> text;  // the file's bytes, which the views point into
+  std::unordered_map<std::string_view, HonoursPlayer> players;                // by player id
+  std::unordered_map<AwardKey, std::string_view, AwardKeyHash> awardPlayers;  // their ids
   std::vector<HonoursLeader> wins;
   std::vector<HonoursLeader> strikeouts;
   std::vector<HonoursPennant> pennants;
@@ -73,15 +77,14 @@ struct Honours {
   NameMap cities;     // a shown city -> the full one: "Pitts." -> "Pittsburgh"
 };
 
-// The key of an award record: its award code letter, year, league letter and shown names,
-// each trimmed of blanks, in UTF-8.
-std::string awardKey(char code, std::string_view year, std::string_view league,
-                     std::string_view shownLast, std::string_view shownFirst);
+// The key of an award record; it points into the texts given.
+AwardKey awardKey(char code, std::string_view year, std::string_view league,
+                  std::string_view shownLast, std::string_view shownFirst);
 std::string perfectGameKey(std::string_view year, std::string_view shownLast);
 
 // Reads the file's bytes; a row of an unknown section or of the wrong number of fields is a
 // DataFileFailure (of no file: the caller names it).
-Honours parseHonours(std::string_view bytes);
+Honours parseHonours(std::string bytes);
 
 // Reads honours.tsv of `directory`; a missing or damaged file is a DataFileFailure naming
 // its path.

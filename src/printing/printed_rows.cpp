@@ -58,7 +58,7 @@ std::string otherLeague(std::string_view letter) {
 PlayerNames playerNames(const Honours& honours, std::string_view id, std::string shownFirst,
                         std::string shownLast) {
   if (const HonoursPlayer* player = playerOf(honours, id))
-    return {std::string(id), player->firstName, player->lastName};
+    return {std::string(id), std::string(player->firstName), std::string(player->lastName)};
   return {std::string(id), std::move(shownFirst), std::move(shownLast)};
 }
 
@@ -70,7 +70,7 @@ PlayerNames awardPlayer(const Honours& honours, char awardCode, std::string_view
   const auto found = honours.awardPlayers.find(
       awardKey(awardCode, trimmedUtf8(year), trimmedUtf8(league), last, first));
   const std::string_view id =
-      found == honours.awardPlayers.end() ? std::string_view() : std::string_view(found->second);
+      found == honours.awardPlayers.end() ? std::string_view() : found->second;
   return playerNames(honours, id, first, last);
 }
 

@@ -119,7 +119,8 @@ TEST(PrintedBundledLists, EveryPlayerFoundByHisFullNameIsFoundAlone) {
   const Honours honours = readHonours(kBundled);
   std::map<std::string, std::set<std::string>> idsOfName;
   for (const auto& [id, player] : honours.players)
-    idsOfName[player.firstName + " " + player.lastName].insert(id);
+    idsOfName[std::string(player.firstName) + " " + std::string(player.lastName)].insert(
+        std::string(id));
   const Table all =
       tsvRows(printed(nullptr, OutputFormat::Tsv, {.text = "", .exact = false, .all = true}));
   std::set<std::string> awarded;
@@ -127,9 +128,10 @@ TEST(PrintedBundledLists, EveryPlayerFoundByHisFullNameIsFoundAlone) {
   for (const std::string& id : awarded) {
     const HonoursPlayer* player = playerOf(honours, id);
     ASSERT_NE(player, nullptr) << id;
-    const std::set<std::string>& namesakes = idsOfName[player->firstName + " " + player->lastName];
-    for (const std::string& query : {player->firstName + " " + player->lastName,
-                                     player->lastName + ", " + player->firstName}) {
+    const std::string first(player->firstName);
+    const std::string last(player->lastName);
+    const std::set<std::string>& namesakes = idsOfName[first + " " + last];
+    for (const std::string& query : {first + " " + last, last + ", " + first}) {
       SCOPED_TRACE(query);
       const Table found = tsvRows(printed(nullptr, OutputFormat::Tsv, {.text = query}));
       ASSERT_GT(found.size(), 1u);
