@@ -9,7 +9,6 @@
 
 namespace qv {
 
-
 // Runs `read` over data file `fileName`; a DataFileFailure it raises is raised again
 // naming the file's path, so that the one line on standard error says which file it is.
 template <typename Read>

@@ -1,5 +1,5 @@
-// The lists printed whole: the names of all lists, and one list as text or tab-separated
-// values, read as the screens read them but changing no file.
+// The lists printed whole: the names of all lists, and one list's rows as a table, read as
+// the screens read them but changing no file.
 #pragma once
 
 #include <optional>
@@ -7,16 +7,22 @@
 #include <string_view>
 
 #include "data/data_directory.h"
+#include "printing/honours.h"
 #include "printing/output_format.h"
+#include "printing/printed_list_table.h"
+#include "printing/printed_table.h"
 
 namespace qv {
 
 // Every list's name and title, one a line.
 std::string printedListNames();
 
-// The list of that name in `format`; nothing when no list has that name. A data fault is a
-// DataFileFailure naming the file.
-std::optional<std::string> printedList(const DataDirectory& directory, std::string_view name,
-                                       OutputFormat format);
+// Whether the list's rows come from the honours file alone.
+bool comesFromHonours(const PrintedListEntry& entry);
+
+// The rows of the list; the ids, full names and full nicknames from `honours` (which may be
+// empty where only the text is printed). A data fault is a DataFileFailure naming the file.
+PrintedTable listTable(const DataDirectory& directory, const PrintedListEntry& entry,
+                       const Honours& honours);
 
 }  // namespace qv

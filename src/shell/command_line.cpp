@@ -1,21 +1,39 @@
-// Reading the command line, and the help text made from the same table of options.
+// Reading the command line, from one table of options that the help text shows too.
 #include "shell/command_line.h"
 
+#include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstdio>
+
+#include "printing/award_kinds.h"
+#include "screen/text_console.h"
 
 namespace qv {
 
 namespace {
-constexpr std::array<CommandLineOption, 7> kOptions = {{
-    {"--data-dir", "DIR", "read the sixteen data files from DIR"},
+constexpr std::array<CommandLineOption, 15> kOptions = {{
+    {"--data-dir", "DIR", "read the data files from DIR"},
     {"--list", "[NAME]", "print the list NAME; without NAME, the names of all lists"},
-    {"--search", "QUERY", "print the awards whose last name or year begins with QUERY"},
-    {"--format", "FORMAT", "how --list and --search print: text (the default) or tsv"},
+    {"--search", "QUERY",
+     "print the awards of a player, by a last name's beginning\n"
+     "(\"fox\"), his full name (\"Ted Williams\", \"Williams, Ted\",\n"
+     "\"T Williams\") or the beginning of a year (\"194\")"},
+    {"--all", "", "print every award, in the order of the index"},
+    {"--exact", "", "with --search: the last name whole, not its beginning"},
+    {"--year", "YEAR", "only the rows of YEAR"},
+    {"--years", "FIRST-LAST", "only the rows of the years FIRST to LAST"},
+    {"--league", "al|nl", "only the rows of the American or the National League"},
+    {"--team", "TEAM", "only the rows of that club, by any spelling of its nickname"},
+    {"--award", "AWARD", "only the rows of that award"},
+    {"--count", "", "print the number of rows instead of the rows"},
+    {"--format", "FORMAT", "how the rows print: "},
     {"--help", "", "show this text and exit"},
     {"--version", "", "show the version and exit"},
     {"-h", "", "the same as --help"},
 }};
+
+constexpr std::string_view kPrintingOptions = "--list NAME, --search QUERY or --all";
 
 CommandLine refused(std::string complaint) {
   CommandLine line;
@@ -35,6 +53,27 @@ OptionValue splitOption(std::string_view argument) {
   if (!argument.starts_with("--") || equals == std::string_view::npos)
     return {argument, std::nullopt};
   return {argument.substr(0, equals), argument.substr(equals + 1)};
+}
+
+std::optional<int> yearOf(std::string_view text) {
+  int year = 0;
+  if (text.size() != 4)
+    return std::nullopt;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
+  if (error != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
+  return year;
+}
+
+std::string quoted(std::string_view value) {
+  return "'" + escapedForMessage(value) + "'";
+}
+
+std::string awardCodes() {
+  std::string codes;
+  for (const AwardKind& kind : kAwardKinds)
+    codes += (codes.empty() ? "" : ", ") + std::string(kind.code);
+  return codes;
 }
 
 // Reads the arguments into `line`; returns a complaint, or "" when they are all right.
@@ -77,21 +116,78 @@ class Parser {
       if (!value)
         return "--search needs a query";
       if (value->empty())
-        return "--search needs a query that is not empty";
+        return "--search needs a query that is not empty (--all prints every award)";
       line_.query = std::string(*value);
       return setPrintAction(CommandLine::Action::Search);
     }
+    if (option.name == "--all" || option.name == "--exact" || option.name == "--count")
+      return readFlag(option);
     if (option.name == "--format") {
       const std::optional<std::string_view> value = requiredValue(option);
       if (!value)
-        return "--format needs text or tsv";
-      if (*value != "text" && *value != "tsv")
-        return "unknown format '" + escapedForMessage(*value) + "' (use text or tsv)";
-      line_.format = *value == "tsv" ? OutputFormat::Tsv : OutputFormat::Text;
-      formatGiven_ = true;
+        return "--format needs " + outputFormatChoices();
+      const std::optional<OutputFormat> format = outputFormatNamed(*value);
+      if (!format)
+        return "unknown format " + quoted(*value) + " (use " + outputFormatChoices() + ")";
+      line_.format = *format;
+      given("--format");
       return "";
     }
-    return "unknown argument '" + escapedForMessage(argument) + "'";
+    if (option.name == "--year" || option.name == "--years" || option.name == "--league" ||
+        option.name == "--team" || option.name == "--award")
+      return readFilter(option);
+    return "unknown argument " + quoted(argument);
+  }
+
+  std::string readFlag(const OptionValue& option) {
+    if (option.attached)
+      return std::string(option.name) + " takes no value";
+    if (option.name == "--all") {
+      line_.all = true;
+      return setPrintAction(CommandLine::Action::Search);
+    }
+    (option.name == "--exact" ? line_.exact : line_.count) = true;
+    given(option.name);
+    return "";
+  }
+
+  std::string readFilter(const OptionValue& option) {
+    const std::string name(option.name);
+    const std::optional<std::string_view> value = requiredValue(option);
+    if (!value)
+      return name + " needs a value";
+    given(name);
+    RowFilters& filters = line_.filters;
+    if (name == "--year" || name == "--years") {
+      const std::size_t dash = name == "--years" ? value->find('-') : std::string_view::npos;
+      const std::optional<int> first = yearOf(value->substr(0, dash));
+      const std::optional<int> last =
+          dash == std::string_view::npos ? first : yearOf(value->substr(dash + 1));
+      if (!first || !last || *last < *first ||
+          (name == "--years" && dash == std::string_view::npos))
+        return name +
+               (name == "--year" ? " takes a year such as 1941, not "
+                                 : " takes two years such as 1920-1929, not ") +
+               quoted(*value);
+      filters.firstYear = first;
+      filters.lastYear = last;
+      filters.yearOption = name;
+    } else if (name == "--league") {
+      const std::string lower = upperCased(*value);
+      if (lower != "AL" && lower != "NL")
+        return "--league takes al or nl, not " + quoted(*value);
+      filters.league = lower.substr(0, 1);
+    } else if (name == "--team") {
+      if (value->empty())
+        return "--team needs a club's name";
+      filters.team = std::string(*value);
+    } else {
+      const AwardKind* kind = awardKindNamed(*value);
+      if (kind == nullptr)
+        return "unknown award " + quoted(*value) + " (use " + awardCodes() + ")";
+      filters.award = kind->code;
+    }
+    return "";
   }
 
   // --list takes its name when one follows that is not an option.
@@ -115,23 +211,30 @@ class Parser {
 
   std::string setPrintAction(CommandLine::Action action) {
     if (line_.action != CommandLine::Action::Run)
-      return "--list and --search go alone, one of them once";
+      return "--list, --search and --all go alone, one of them once";
     line_.action = action;
     return "";
+  }
+
+  void given(std::string_view option) {
+    if (firstNarrowing_.empty())
+      firstNarrowing_ = option;
   }
 
   std::string checkCombination() const {
     const bool printing = line_.action == CommandLine::Action::PrintList ||
                           line_.action == CommandLine::Action::Search;
-    if (formatGiven_ && !printing)
-      return "--format goes with --list NAME or --search QUERY";
+    if (!firstNarrowing_.empty() && !printing)
+      return firstNarrowing_ + " goes with " + std::string(kPrintingOptions);
+    if (line_.exact && (line_.action != CommandLine::Action::Search || line_.all))
+      return "--exact goes with --search NAME";
     return "";
   }
 
   const std::vector<std::string_view>& arguments_;
   std::size_t next_ = 0;
   CommandLine line_;
-  bool formatGiven_ = false;
+  std::string firstNarrowing_;  // the first option given that narrows or lays out the rows
 };
 
 bool isContinuationByte(unsigned char byte) {
@@ -173,46 +276,6 @@ std::span<const CommandLineOption> commandLineOptions() {
 
 CommandLine parseCommandLine(const std::vector<std::string_view>& arguments) {
   return Parser(arguments).parse();
-}
-
-std::string usageText() {
-  std::string text =
-      "Usage: quorvandellist [--data-dir DIR]\n"
-      "       quorvandellist [--data-dir DIR] --list [NAME] [--format text|tsv]\n"
-      "       quorvandellist [--data-dir DIR] --search QUERY [--format text|tsv]\n"
-      "       quorvandellist --help | --version\n"
-      "\n"
-      "Shows the baseball honours and records of 1901 to 1960 in a colour text\n"
-      "terminal of at least 80 columns and 25 rows. With --list or --search it prints\n"
-      "to standard output instead, and needs no terminal.\n"
-      "\n";
-  for (const CommandLineOption& option : kOptions) {
-    std::string head = "  " + std::string(option.name);
-    if (!option.argument.empty())
-      head += " " + std::string(option.argument);
-    head.resize(std::max<std::size_t>(head.size() + 2, 20), ' ');
-    text += head + std::string(option.help) + "\n";
-  }
-  text +=
-      "\n"
-      "Without --data-dir the data files are looked for in the current directory (when\n"
-      "it holds BAll.IDX), then in the installation's share/quorvandellist, then in the\n"
-      "build tree of a program run from its build directory.\n"
-      "\n"
-      "Examples:\n"
-      "  quorvandellist --list\n"
-      "  quorvandellist --list al-mvp | head\n"
-      "  quorvandellist --search gehrig --format tsv\n"
-      "\n"
-      "Exit status:\n"
-      "  0       the user quit, or the list or the search was printed\n"
-      "  1       a data file could not be read, the output could not be written,\n"
-      "          or --search found nothing\n"
-      "  2       a refused command line, or no terminal that the program can drive\n"
-      "  70      an internal error\n"
-      "  128+n   signal n ended the program: 129 hang-up, 130 Ctrl-C, 131 quit,\n"
-      "          143 terminate\n";
-  return text;
 }
 
 std::string escapedForMessage(std::string_view text) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "printing/output_format.h"
+#include "printing/row_filters.h"
 #include "shell/exit_status.h"
 
 namespace qv {
@@ -19,7 +20,11 @@ struct CommandLine {
   std::optional<std::filesystem::path> dataDirectory;  // --data-dir; else looked up
   std::string listName;                                // --list NAME
   std::string query;                                   // --search QUERY
-  OutputFormat format = OutputFormat::Text;            // how --list and --search print
+  bool all = false;                                    // --all: the search of every award
+  bool exact = false;                                  // --exact: a last name matched whole
+  RowFilters filters;                                  // --year, --years, --league, ...
+  bool count = false;                                  // --count
+  OutputFormat format = OutputFormat::Text;            // how the rows print
   std::string complaint;                               // why a refused command line was refused
 };
 
@@ -27,7 +32,7 @@ struct CommandLine {
 struct CommandLineOption {
   std::string_view name;      // "--data-dir"
   std::string_view argument;  // "DIR", "[NAME]" (may be left out), or empty
-  std::string_view help;      // one line of the help text
+  std::string_view help;      // its lines of the help text
 };
 
 // Every option the program accepts, in the order the help text lists them.

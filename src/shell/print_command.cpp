@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "data/data_file_failure.h"
-#include "printing/list_names.h"
+#include "printing/print_job.h"
+#include "printing/printed_list_table.h"
 #include "printing/printed_lists.h"
-#include "printing/printed_search.h"
 
 namespace qv {
 
@@ -28,19 +28,37 @@ std::string unknownListComplaint(const std::string& name) {
          " (--list alone prints every name)";
 }
 
-PrintOutcome printList(const CommandLine& line, const DataDirectory& directory) {
-  std::optional<std::string> list = printedList(directory, line.listName, line.format);
-  if (!list)
-    return refused(unknownListComplaint(line.listName), kExitUsage);
-  return printed(std::move(*list));
+PrintJob jobOf(const CommandLine& line) {
+  PrintJob job;
+  job.search = {line.query, line.exact, line.all};
+  job.filters = line.filters;
+  job.count = line.count;
+  job.format = line.format;
+  return job;
 }
 
-// As grep does: nothing on standard output, a word on standard error, status 1.
+PrintOutcome printList(const CommandLine& line, const DataDirectory& directory) {
+  PrintJob job = jobOf(line);
+  job.list = findPrintedList(line.listName);
+  if (job.list == nullptr)
+    return refused(unknownListComplaint(line.listName), kExitUsage);
+  if (const std::string filter = unappliedFilter(job.filters, filtersOf(*job.list));
+      !filter.empty())
+    return refused(filter + " does not apply to --list " + std::string(job.list->name) +
+                       ", whose rows have no such field",
+                   kExitUsage);
+  return printed(runPrintJob(directory, job).output);
+}
+
+// As grep does: a search that finds nothing prints nothing, says so on standard error, and
+// ends with status 1. A count is an answer, 0 among them.
 PrintOutcome search(const CommandLine& line, const DataDirectory& directory) {
-  std::optional<std::string> lines = printedSearch(directory, line.query, line.format);
-  if (!lines)
-    return refused("no award found for '" + escapedForMessage(line.query) + "'", kExitFailure);
-  return printed(std::move(*lines));
+  PrintedJob found = runPrintJob(directory, jobOf(line));
+  if (found.rows > 0 || line.count)
+    return printed(std::move(found.output));
+  const std::string what = line.all ? "no award passes the filters"
+                                    : "no award found for '" + escapedForMessage(line.query) + "'";
+  return refused(what, kExitFailure);
 }
 }  // namespace
 

@@ -5,8 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "e2e/program_run.h"
+#include "support/sample_data.h"
 #include "support/test_session.h"
 
 namespace qv::testing {
@@ -84,10 +90,9 @@ TEST(CommandLineE2e, ListsAndSearchesPrintWithoutATerminal) {
   const TempDirectory elsewhere;
   const Finished names = runPlainly("--list", "2>&1 <&-", elsewhere.path());
   EXPECT_EQ(names.status, 0);
-  EXPECT_EQ(std::count(names.output.begin(), names.output.end(), '\n'), 23);
-  EXPECT_NE(names.output.find("\nal-mvp            Most Valuable Player, American League\n"),
-            std::string::npos)
-      << names.output;
+  // As the printing's own test has them, one line a list of the table.
+  std::ifstream golden(std::string(QUORVANDELLIST_GOLDEN_DIR) + "/printing/names.txt");
+  EXPECT_EQ(names.output, std::string(std::istreambuf_iterator<char>(golden), {}));
 
   const Finished list = runPlainly("--list al-mvp", "2>&1 <&-", elsewhere.path());
   EXPECT_EQ(list.status, 0);
@@ -97,15 +102,60 @@ TEST(CommandLineE2e, ListsAndSearchesPrintWithoutATerminal) {
                               "1911         Ty        Cobb              Tigers\n"))
       << list.output;
 
-  const Finished search = runPlainly("--search gehrig --format tsv", "2>&1 <&-", elsewhere.path());
+  const Finished search = runPlainly("--search gehrig", "2>&1 <&-", elsewhere.path());
   EXPECT_EQ(search.status, 0);
-  EXPECT_TRUE(
-      search.output.starts_with("year\tfirst_name\tlast_name\tleague\tteam\taward\t"
-                                "statistic\n"))
-      << search.output;
-  EXPECT_NE(search.output.find("\n1934\tLou\tGehrig\tA\tYankees\tBATTING CHAMP.\t.363\n"),
+  EXPECT_NE(search.output.find("\n1934   Lou       Gehrig       A     Yankees  BATTING CHAMP."),
             std::string::npos)
       << search.output;
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
+}
+
+// The questions of a new user, each one command on the bundled data, from a directory that
+// holds no data and without a terminal: the right answer and nothing else.
+TEST(CommandLineE2e, AnswersInOneCommandEach) {
+  const TempDirectory elsewhere;
+  const auto lines = [](const std::string& text) {
+    std::vector<std::string> split;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) split.push_back(line);
+    return split;
+  };
+  const Finished ted = runPlainly("--search 'Ted Williams'", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(ted.status, 0);
+  const std::vector<std::string> tedLines = lines(ted.output);
+  ASSERT_GT(tedLines.size(), 10u) << ted.output;
+  for (std::size_t i = 1; i < tedLines.size(); ++i)
+    EXPECT_EQ(tedLines[i].substr(4, 21), "   Ted       Williams") << tedLines[i];
+  EXPECT_NE(ted.output.find("BATTING CHAMP.          .406"), std::string::npos);
+
+  const Finished fox = runPlainly("--search fox --exact", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(fox.status, 0);
+  ASSERT_EQ(lines(fox.output).size(), 2u) << fox.output;
+  EXPECT_TRUE(lines(fox.output)[1].starts_with("1959   Nellie    Fox          A")) << fox.output;
+
+  const std::string mvps = "--all --team yankees --award mvp";
+  const Finished count = runPlainly(mvps + " --count", "2>&1 <&-", elsewhere.path());
+  const Finished rows = runPlainly(mvps + " --format tsv", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(count.status, 0);
+  EXPECT_EQ(count.output, std::to_string(lines(rows.output).size() - 1) + "\n");
+  EXPECT_NE(rows.output.find("\tGehrig\tYankees\tmvp\t"), std::string::npos) << rows.output;
+
+  const Finished csv = runPlainly("--list al-home-runs --years 1920-1929 --format csv", "2>&1 <&-",
+                                  elsewhere.path());
+  EXPECT_EQ(csv.status, 0);
+  EXPECT_TRUE(
+      csv.output.starts_with("year,league,player_id,first_name,last_name,team,award,home_runs\r\n"
+                             "1920,AL,ruthba01,Babe,Ruth,Yankees,home-runs,54\r\n"))
+      << csv.output;
+  EXPECT_EQ(lines(csv.output).size(), 11u);
+
+  const Finished json = runPlainly("--list leaders --format json", "2>&1 <&-", elsewhere.path());
+  EXPECT_EQ(json.status, 0);
+  EXPECT_TRUE(json.output.starts_with(
+      "[\n{\"category\":\"batting_average\",\"rank\":1,\"player_id\":\"cobbty01\","
+      "\"first_name\":\"Ty\",\"last_name\":\"Cobb\",\"figure\":0.367},\n"))
+      << json.output;
+  EXPECT_TRUE(json.output.ends_with("}\n]\n"));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
@@ -124,12 +174,15 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
   const Case cases[] = {
       {"--list al-mpv", 2,
        "no list named 'al-mpv'; the closest: al-mvp (--list alone prints every name)"},
-      {"--format tsv", 2, "--format goes with --list NAME or --search QUERY", true},
-      {"--search ''", 2, "--search needs a query that is not empty", true},
+      {"--format tsv", 2, "--format goes with --list NAME, --search QUERY or --all", true},
+      {"--search ''", 2, "--search needs a query that is not empty (--all prints every award)",
+       true},
+      {"--list hall-of-fame --league al", 2,
+       "--league does not apply to --list hall-of-fame, whose rows have no such field"},
       {"--data-dir '" + emptyDirectory + "' --list al-mvp", 1,
        emptyDirectory + "/X004.DAT: cannot be opened"},
       {"--data-dir '" + emptyDirectory + "' --search gehrig", 1,
-       emptyDirectory + "/ball.IDX: cannot be opened"},
+       emptyDirectory + "/honours.tsv: cannot be opened"},
       {"--search zzz", 1, "no award found for 'zzz'"},
   };
   for (const Case& c : cases) {
@@ -145,6 +198,66 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
       EXPECT_EQ(complaint.output, line);
   }
   EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
+}
+
+// Every value a user supplies that reaches a message, each with control bytes in it: none
+// reaches standard error raw (an OSC sequence there would retitle the terminal).
+TEST(CommandLineE2e, EverySuppliedValueInAMessageIsEscaped) {
+  struct Case {
+    std::string what;
+    std::string arguments;  // shell words; $'...' writes the control bytes
+    std::string term;       // for the full-screen program's refusal; else empty
+    std::string message;    // the first line of standard error, after "quorvandellist: "
+  };
+  const std::string mark = "\\033]0;owned\\007";  // as escaped: ESC ] 0 ; owned BEL
+  const SampleData data;
+  data.write("honours.tsv", "# honours.tsv: none\n");
+  const Case cases[] = {
+      {"list name", "--list $'a\\e]0;owned\\a'", "",
+       "no list named 'a" + mark + "'; the closest: al-rookie (--list alone prints every name)"},
+      {"search query", "--data-dir '" + data.path().string() + "' --search $'zz\\e]0;owned\\a'", "",
+       "no award found for 'zz" + mark + "'"},
+      {"format", "--list al-mvp --format $'x\\e]0;owned\\a'", "",
+       "unknown format 'x" + mark + "' (use text, tsv, csv or json)"},
+      {"data directory", "--data-dir $'/nowhere\\e]0;owned\\a' --list al-mvp", "",
+       "/nowhere" + mark + "/X004.DAT: cannot be opened"},
+      {"year", "--all --year $'19\\e]0;owned\\a'", "",
+       "--year takes a year such as 1941, not '19" + mark + "'"},
+      {"years", "--all --years $'1920-\\e]0;owned\\a'", "",
+       "--years takes two years such as 1920-1929, not '1920-" + mark + "'"},
+      {"league", "--all --league $'a\\e]0;owned\\a'", "",
+       "--league takes al or nl, not 'a" + mark + "'"},
+      {"award", "--all --award $'a\\e]0;owned\\a'", "",
+       "unknown award 'a" + mark +
+           "' (use mvp, rookie, cy-young, batting, rbi, home-runs, "
+           "era, hall-of-fame, career-home-runs, ws-mvp, wins, strikeouts)"},
+      {"unknown argument", "$'--x\\e]0;owned\\a'", "", "unknown argument '--x" + mark + "'"},
+      {"TERM", "", "xterm\x1b]0;owned\x07",
+       "cannot drive the terminal TERM=xterm" + mark + ": no terminfo entry describes it"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::string errors;
+    if (c.term.empty()) {
+      // bash for $'...'; the program's own standard error only.
+      const std::string command = "bash -c \"'" + std::string(QUORVANDELLIST_PROGRAM) + "' " +
+                                  c.arguments + " 2>&1 >/dev/null </dev/null\"";
+      std::FILE* pipe = ::popen(command.c_str(), "r");
+      ASSERT_NE(pipe, nullptr);
+      char buffer[512];
+      for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        errors.append(buffer, got);
+      ::pclose(pipe);
+    } else {
+      RunOptions options;
+      options.term = c.term;
+      ProgramRun run({}, options);
+      EXPECT_EQ(run.waitForExit(), 2);
+      errors = run.errorOutput();
+    }
+    EXPECT_EQ(errors.substr(0, errors.find('\n')), "quorvandellist: " + c.message);
+    EXPECT_EQ(errors.find_first_of("\x1b\x07"), std::string::npos) << "a control byte went out raw";
+  }
 }
 
 }  // namespace

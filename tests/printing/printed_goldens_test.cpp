@@ -4,8 +4,9 @@
 
 #include <string>
 
+#include "printing/print_job.h"
 #include "printing/printed_lists.h"
-#include "printing/printed_search.h"
+#include "printing/printing_fixture.h"
 #include "support/golden.h"
 #include "support/sample_data.h"
 
@@ -26,13 +27,17 @@ const GoldenCase kGoldenCases[] = {
     {"perfect-games", "perfect-games", nullptr},
     {"search-name", nullptr, "ruth"},  // a last-name prefix, typed in small letters
     {"search-year", nullptr, "1941"},
+    {"search-players", nullptr, "williams"},  // three players, grouped in the text
+    {"al-wins", "al-wins", nullptr},          // a list of the honours file
+    {"pennant-winners", "pennant-winners", nullptr},
 };
 
-TEST(PrintedGoldens, ListsAndSearchesInBothFormats) {
-  const testing::SampleData data;
+TEST(PrintedGoldens, ListsAndSearchesInEveryFormat) {
+  const testing::PrintingData data;
   for (const GoldenCase& c : kGoldenCases) {
     for (const auto& [format, extension] :
-         {std::pair{OutputFormat::Text, ".txt"}, std::pair{OutputFormat::Tsv, ".tsv"}}) {
+         {std::pair{OutputFormat::Text, ".txt"}, std::pair{OutputFormat::Tsv, ".tsv"},
+          std::pair{OutputFormat::Csv, ".csv"}, std::pair{OutputFormat::Json, ".json"}}) {
       SCOPED_TRACE(std::string(c.golden) + extension);
       const std::optional<std::string> printed = c.list
                                                      ? printedList(data.data(), c.list, format)

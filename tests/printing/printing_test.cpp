@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "data/data_file_failure.h"
-#include "printing/list_names.h"
+#include "printing/print_job.h"
+#include "printing/printed_list_table.h"
 #include "printing/printed_lists.h"
-#include "printing/printed_search.h"
+#include "printing/printing_fixture.h"
 #include "support/award_records.h"
 #include "support/sample_data.h"
+#include "viewers/list_catalogue.h"
 
 namespace qv {
 namespace {
@@ -24,18 +26,52 @@ namespace {
 using testing::awardRecord;
 using testing::SampleData;
 
+// The screens' twenty lists, the results, leaders and games, and the honours file's five.
 TEST(PrintableLists, EveryListOfTheMenusHasOneName) {
-  const std::vector<PrintableList> lists = printableLists();
-  ASSERT_EQ(lists.size(), 23u);  // the twenty award lists, the results, leaders and games
+  const auto lists = printedListTable();
   std::set<std::string_view> names;
+  std::set<std::string> titles;
   std::set<CatalogueList> awardLists;
-  for (const PrintableList& list : lists) {
+  for (const PrintedListEntry& list : lists) {
     EXPECT_TRUE(names.insert(list.name).second) << list.name;
-    EXPECT_FALSE(list.title.empty()) << list.name;
-    if (list.shows.kind == MenuAction::AwardList)
-      awardLists.insert(list.shows.list);
+    const std::string title = printedListTitle(list);
+    EXPECT_NE(title, list.name) << "no menu item shows " << list.name;
+    EXPECT_TRUE(titles.insert(title).second) << title;
+    if (list.source == ListSource::AwardList) {
+      EXPECT_TRUE(awardLists.insert(list.catalogue).second) << list.name;
+    }
+    EXPECT_EQ(list.title.empty(), !comesFromHonours(list)) << list.name;
   }
-  EXPECT_EQ(awardLists.size(), 20u);
+  EXPECT_EQ(awardLists.size(), kCatalogueSize);
+  // Every item of the menus that shows a list prints under one name of the table.
+  std::size_t shown = 0;
+  for (const BuiltInMenuItem& item : builtInMenuItems()) {
+    const MenuAction kind = item.action.kind;
+    if (kind != MenuAction::AwardList && kind != MenuAction::WorldSeriesResults &&
+        kind != MenuAction::AllTimeLeaders && kind != MenuAction::PerfectGames)
+      continue;
+    ++shown;
+    const PrintedListEntry* list = printedListOf(item.action);
+    ASSERT_NE(list, nullptr) << item.label;
+    EXPECT_FALSE(comesFromHonours(*list)) << item.label;
+  }
+  EXPECT_EQ(shown + std::count_if(lists.begin(), lists.end(), comesFromHonours), lists.size());
+}
+
+// Every row of a list holds the award the table gives the list, under the list's columns.
+TEST(PrintableLists, EachListsRowsHoldItsAwardUnderItsColumns) {
+  const testing::PrintingData data;
+  const Honours honours = readHonours(data.data());
+  for (const PrintedListEntry& list : printedListTable()) {
+    SCOPED_TRACE(std::string(list.name));
+    const PrintedTable table = listTable(data.data(), list, honours);
+    EXPECT_EQ(table.columns, printedListColumns(list));
+    EXPECT_FALSE(table.rows.empty());
+    for (const PrintedRow& row : table.rows) {
+      EXPECT_EQ(row.values.size(), table.columns.size());
+      EXPECT_EQ(row.facts.award, list.award);
+    }
+  }
 }
 
 TEST(PrintableLists, AWrongNameIsAnsweredWithTheNearestNames) {
@@ -51,7 +87,7 @@ TEST(PrintableLists, AWrongNameIsAnsweredWithTheNearestNames) {
       {"hall-fame", {"hall-of-fame"}},
   };
   for (const Case& c : cases) {
-    EXPECT_FALSE(findPrintableList(c.name)) << c.name;
+    EXPECT_FALSE(findPrintedList(c.name)) << c.name;
     EXPECT_EQ(closestListNames(c.name), c.closest) << c.name;
   }
   EXPECT_FALSE(printedList(SampleData().data(), "al-mpv", OutputFormat::Text));
@@ -83,10 +119,24 @@ TEST(PrintedLists, ADataFaultNamesTheFileAndChangesNone) {
       {"X013.dat", "1904,Young,Cy", "perfect-games", "a field is due at the end of the file"},
       {"ball.IDX", nullptr, nullptr, "cannot be opened"},
       {"X009.dat", "", nullptr, "length 0"},
+      {"honours.tsv", nullptr, "al-wins", "cannot be opened"},
+      {"honours.tsv", nullptr, nullptr, "cannot be opened"},
+      {"honours.tsv", "# honours.tsv\nplayer\tx01\tA\tB\nteam\tx\n", "pennant-winners",
+       "line 3: no section is called 'team'"},
+      {"honours.tsv", "player\tx01\tA\n", nullptr, "line 1: a player row has 3 fields, not 2"},
+      {"honours.tsv", "# honours.tsv\nplayer\tx01\tA\x1b]0;\x07\tB\n", "al-wins",
+       "line 2: a control character"},
+      {"honours.tsv", "player\tx01\tA\tB\r\n", "al-wins", "line 1: a control character"},
+      {"honours.tsv",
+       "player\tx01\t\xc2\x9b"
+       "2J\tB\n",
+       "al-wins", "line 1: a control character"},
+      {"honours.tsv", "player\tx01\tM\xfcller\tB\n", "al-wins", "line 1: not UTF-8"},
+      {"honours.tsv", "player\tx01\t\xed\xa0\x80\tB\n", "al-wins", "line 1: not UTF-8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.file);
-    const SampleData data;
+    const testing::PrintingData data;
     if (c.bytes)
       data.write(c.file, c.bytes);
     else
@@ -106,14 +156,15 @@ TEST(PrintedLists, ADataFaultNamesTheFileAndChangesNone) {
 }
 
 TEST(PrintedSearch, NoMatchPrintsNothing) {
-  EXPECT_FALSE(printedSearch(SampleData().data(), "zz", OutputFormat::Text));
-  EXPECT_FALSE(printedSearch(SampleData().data(), "19600", OutputFormat::Tsv));
+  const testing::PrintingData data;
+  EXPECT_FALSE(printedSearch(data.data(), "zz", OutputFormat::Text));
+  EXPECT_FALSE(printedSearch(data.data(), "19600", OutputFormat::Tsv));
 }
 
 // Bytes of the data files that are no text show as their code page 437 glyphs, and a
 // query in UTF-8 finds a name in code page 437 as the keys typed on the screen do.
 TEST(PrintedLists, BytesThatAreNoTextShowAsTheirGlyphs) {
-  const SampleData data;
+  const testing::PrintingData data;
   const std::string name = "M\x81ller\x07";  // ü, then the bell's picture •
   data.write("X004.DAT", awardRecord("1950", name, "\x01", 'A', "Bos\t", 'M', ""));
   data.write("X009.dat", awardRecord("1950", name, "\x01", 'A', "Bos\t", 'M', ""));

@@ -61,6 +61,33 @@ TEST(CommandLine, ReadsEveryForm) {
   }
 }
 
+// The options that narrow the rows, in their forms, as the printing reads them.
+TEST(CommandLine, ReadsTheFiltersAndTheSearchOptions) {
+  const CommandLine years = parseCommandLine(
+      {"--list", "al-mvp", "--years=1920-1929", "--league", "AL", "--team", "Cards", "--count"});
+  ASSERT_EQ(years.action, Action::PrintList) << years.complaint;
+  EXPECT_EQ(years.filters.firstYear, 1920);
+  EXPECT_EQ(years.filters.lastYear, 1929);
+  EXPECT_EQ(years.filters.yearOption, "--years");
+  EXPECT_EQ(years.filters.league, "A");
+  EXPECT_EQ(years.filters.team, "Cards");
+  EXPECT_TRUE(years.count);
+
+  const CommandLine year = parseCommandLine({"--all", "--year", "1941", "--award", "Cy_Young"});
+  ASSERT_EQ(year.action, Action::Search) << year.complaint;
+  EXPECT_TRUE(year.all);
+  EXPECT_EQ(year.filters.firstYear, 1941);
+  EXPECT_EQ(year.filters.lastYear, 1941);
+  EXPECT_EQ(year.filters.award, "cy-young");
+
+  // The award names the search results show are taken too.
+  EXPECT_EQ(parseCommandLine({"--all", "--award", "h.r. leader"}).filters.award, "home-runs");
+  const CommandLine exact = parseCommandLine({"--search", "fox", "--exact", "--format", "json"});
+  ASSERT_EQ(exact.action, Action::Search) << exact.complaint;
+  EXPECT_TRUE(exact.exact);
+  EXPECT_EQ(exact.format, OutputFormat::Json);
+}
+
 TEST(CommandLine, RefusesWithAReason) {
   const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
       {{"--data-dir"}, "--data-dir needs a directory"},
@@ -68,13 +95,30 @@ TEST(CommandLine, RefusesWithAReason) {
       {{"--colour"}, "unknown argument '--colour'"},
       {{"extra"}, "unknown argument 'extra'"},
       {{"--search"}, "--search needs a query"},
-      {{"--search", ""}, "--search needs a query that is not empty"},
+      {{"--search", ""}, "--search needs a query that is not empty (--all prints every award)"},
       {{"--list="}, "--list= needs a name"},
-      {{"--format", "tsv"}, "--format goes with --list NAME or --search QUERY"},
-      {{"--list", "--format", "tsv"}, "--format goes with --list NAME or --search QUERY"},
-      {{"--list", "x", "--format", "csv"}, "unknown format 'csv' (use text or tsv)"},
-      {{"--format"}, "--format needs text or tsv"},
-      {{"--list", "a", "--search", "b"}, "--list and --search go alone, one of them once"},
+      {{"--format", "tsv"}, "--format goes with --list NAME, --search QUERY or --all"},
+      {{"--list", "--format", "tsv"}, "--format goes with --list NAME, --search QUERY or --all"},
+      {{"--list", "x", "--format", "xml"}, "unknown format 'xml' (use text, tsv, csv or json)"},
+      {{"--format"}, "--format needs text, tsv, csv or json"},
+      {{"--list", "a", "--search", "b"}, "--list, --search and --all go alone, one of them once"},
+      {{"--all", "--search", "b"}, "--list, --search and --all go alone, one of them once"},
+      {{"--all=yes"}, "--all takes no value"},
+      {{"--year", "1941"}, "--year goes with --list NAME, --search QUERY or --all"},
+      {{"--list", "--count"}, "--count goes with --list NAME, --search QUERY or --all"},
+      {{"--list", "al-mvp", "--exact"}, "--exact goes with --search NAME"},
+      {{"--all", "--exact"}, "--exact goes with --search NAME"},
+      {{"--all", "--year", "41"}, "--year takes a year such as 1941, not '41'"},
+      {{"--all", "--year", "1941x"}, "--year takes a year such as 1941, not '1941x'"},
+      {{"--all", "--years", "1929-1920"},
+       "--years takes two years such as 1920-1929, not '1929-1920'"},
+      {{"--all", "--years", "1920"}, "--years takes two years such as 1920-1929, not '1920'"},
+      {{"--all", "--league", "ml"}, "--league takes al or nl, not 'ml'"},
+      {{"--all", "--team", ""}, "--team needs a club's name"},
+      {{"--all", "--team"}, "--team needs a value"},
+      {{"--all", "--award", "gold-glove"},
+       "unknown award 'gold-glove' (use mvp, rookie, cy-young, batting, rbi, home-runs, era, "
+       "hall-of-fame, career-home-runs, ws-mvp, wins, strikeouts)"},
       {{"--help=yes"}, "--help takes no value"},
       {{"\x1b[2J"}, "unknown argument '\\033[2J'"},
   };
@@ -92,6 +136,20 @@ TEST(CommandLine, HelpShowsEveryOptionTheParserAccepts) {
     std::vector<std::string_view> arguments{option.name};
     if (option.name == "--format")
       arguments = {"--list", "x", option.name, "tsv"};
+    else if (option.name == "--year")
+      arguments = {"--all", option.name, "1920"};
+    else if (option.name == "--years")
+      arguments = {"--all", option.name, "1920-1929"};
+    else if (option.name == "--league")
+      arguments = {"--all", option.name, "nl"};
+    else if (option.name == "--award")
+      arguments = {"--all", option.name, "mvp"};
+    else if (option.name == "--exact")
+      arguments = {"--search", "fox", option.name};
+    else if (option.name == "--team")
+      arguments = {"--all", option.name, "cards"};
+    else if (option.name == "--count")
+      arguments = {"--all", option.name};
     else if (!option.argument.empty() && !option.argument.starts_with("["))
       arguments.push_back("value");
     EXPECT_NE(parseCommandLine(arguments).action, Action::Refuse) << option.name;

@@ -1,16 +1,24 @@
-// The twenty award lists printed from the bundled data hold exactly the entries that their
-// screens page through, as the program's own loader reads them for the screen.
+// The lists and the search printed from the bundled data: the award lists hold exactly the
+// entries their screens page through; every player id printed is one of the databank's;
+// every player found by his full name is found alone; every table reads back alike in TSV,
+// CSV and JSON.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "printing/list_names.h"
-#include "printing/printed_lists.h"
-#include "screen/cp437.h"
+#include "printing/honours.h"
+#include "printing/print_job.h"
+#include "printing/printed_list_table.h"
+#include "support/test_session.h"
 #include "viewers/award_list_viewer.h"
 #include "viewers/list_catalogue.h"
 
@@ -19,8 +27,14 @@ namespace {
 
 const DataDirectory kBundled{QUORVANDELLIST_BUNDLED_DATA_DIR};
 
-std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
-  std::vector<std::vector<std::string>> rows;
+// The databank extract, where it lies beside the repository.
+const std::filesystem::path kPeople = std::filesystem::path(QUORVANDELLIST_DATA_TABLES_DIR) / ".." /
+                                      ".." / "shared" / "baseball" / "People.csv";
+
+using Table = std::vector<std::vector<std::string>>;
+
+Table tsvRows(const std::string& text) {
+  Table rows;
   std::istringstream lines(text);
   for (std::string line; std::getline(lines, line);) {
     rows.emplace_back();
@@ -30,42 +44,139 @@ std::vector<std::vector<std::string>> tsvRows(const std::string& text) {
   return rows;
 }
 
-template <std::size_t N>
-std::string shown(const FixedText<N>& field) {
-  const std::string_view text = fixedView(field);
-  return cp437ToUtf8(text.substr(0, text.find_last_not_of(' ') + 1));
+std::string printed(const PrintedListEntry* list, OutputFormat format, SearchQuery search = {}) {
+  PrintJob job;
+  job.list = list;
+  job.search = std::move(search);
+  job.format = format;
+  return runPrintJob(kBundled, job).output;
+}
+
+// Every list and --all as TSV, by name ("all" for --all).
+std::map<std::string, Table> everyTable() {
+  std::map<std::string, Table> tables;
+  for (const PrintedListEntry& list : printedListTable())
+    tables[std::string(list.name)] = tsvRows(printed(&list, OutputFormat::Tsv));
+  tables["all"] =
+      tsvRows(printed(nullptr, OutputFormat::Tsv, {.text = "", .exact = false, .all = true}));
+  return tables;
 }
 
 TEST(PrintedBundledLists, EachListHoldsTheEntriesItsScreenPagesThrough) {
   int lists = 0;
-  for (const PrintableList& printable : printableLists()) {
-    if (printable.shows.kind != MenuAction::AwardList)
+  for (const PrintedListEntry& printable : printedListTable()) {
+    if (printable.source != ListSource::AwardList)
       continue;
     ++lists;
     SCOPED_TRACE(std::string(printable.name));
-    const AwardListView view = listViewOf(catalogueEntry(printable.shows.list));
+    const AwardListView view = listViewOf(catalogueEntry(printable.catalogue));
     const auto screen = std::make_unique<AwardList>();
     loadListOfView(kBundled, view, *screen);
     ASSERT_GT(screen->count, 0);
 
-    const auto rows = tsvRows(printedList(kBundled, printable.name, OutputFormat::Tsv).value());
+    const Table rows = tsvRows(printed(&printable, OutputFormat::Tsv));
     ASSERT_EQ(rows.size(), static_cast<std::size_t>(screen->count) + 1);  // and the header
-    const std::vector<std::string> header = rows.front();
-    ASSERT_EQ(std::vector<std::string>(header.begin(), header.begin() + 3),
-              (std::vector<std::string>{"year", "first_name", "last_name"}));
+    const std::vector<std::string_view> columns = printedListColumns(printable);
+    EXPECT_EQ(rows.front(), std::vector<std::string>(columns.begin(), columns.end()));
     for (int k = 1; k <= screen->count; ++k) {
-      const AwardRow& entry = screen->rows[k];
-      const auto& printed = rows[static_cast<std::size_t>(k)];
-      ASSERT_EQ(printed.size(), header.size()) << "entry " << k;
-      EXPECT_EQ(printed[0], shown(entry.year)) << "entry " << k;
-      EXPECT_EQ(printed[1], shown(entry.firstName)) << "entry " << k;
-      EXPECT_EQ(printed[2], shown(entry.lastName)) << "entry " << k;
+      const std::string_view year = fixedView(screen->rows[k].year);
+      EXPECT_EQ(rows[static_cast<std::size_t>(k)][0], year.substr(0, year.find(' ')))
+          << "entry " << k;
+      EXPECT_FALSE(rows[static_cast<std::size_t>(k)][2].empty()) << "entry " << k << ": no id";
     }
     // The text: the title, the column heads, one line per entry.
-    const std::string text = printedList(kBundled, printable.name, OutputFormat::Text).value();
+    const std::string text = printed(&printable, OutputFormat::Text);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), screen->count + 2);
   }
   EXPECT_EQ(lists, 20);
+}
+
+TEST(PrintedBundledLists, EveryPlayerIdPrintedIsOneOfTheDatabanks) {
+  std::ifstream people(kPeople);
+  if (!people)
+    GTEST_SKIP() << "no databank extract beside the repository";
+  std::set<std::string> ids;
+  for (std::string line; std::getline(people, line);) ids.insert(line.substr(0, line.find(',')));
+  std::size_t checked = 0;
+  for (const auto& [name, rows] : everyTable()) {
+    const auto column = std::find(rows.front().begin(), rows.front().end(), "player_id");
+    if (column == rows.front().end())
+      continue;
+    const auto at = static_cast<std::size_t>(column - rows.front().begin());
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+      const std::string& id = rows[r][at];
+      EXPECT_FALSE(id.empty()) << name << " row " << r << " has no id";
+      EXPECT_TRUE(id.empty() || ids.contains(id)) << name << " row " << r << ": " << id;
+      ++checked;
+    }
+  }
+  EXPECT_GT(checked, 2000u);
+}
+
+// By "First Last" and by "Last, First", each player of the honours file finds his own rows
+// and no other player's but those of his very name.
+TEST(PrintedBundledLists, EveryPlayerFoundByHisFullNameIsFoundAlone) {
+  const Honours honours = readHonours(kBundled);
+  std::map<std::string, std::set<std::string>> idsOfName;
+  for (const auto& [id, player] : honours.players)
+    idsOfName[std::string(player.firstName) + " " + std::string(player.lastName)].insert(
+        std::string(id));
+  const Table all =
+      tsvRows(printed(nullptr, OutputFormat::Tsv, {.text = "", .exact = false, .all = true}));
+  std::set<std::string> awarded;
+  for (std::size_t r = 1; r < all.size(); ++r) awarded.insert(all[r][2]);
+  for (const std::string& id : awarded) {
+    const HonoursPlayer* player = playerOf(honours, id);
+    ASSERT_NE(player, nullptr) << id;
+    const std::string first(player->firstName);
+    const std::string last(player->lastName);
+    const std::set<std::string>& namesakes = idsOfName[first + " " + last];
+    for (const std::string& query : {first + " " + last, last + ", " + first}) {
+      SCOPED_TRACE(query);
+      const Table found = tsvRows(printed(nullptr, OutputFormat::Tsv, {.text = query}));
+      ASSERT_GT(found.size(), 1u);
+      bool his = false;
+      for (std::size_t r = 1; r < found.size(); ++r) {
+        EXPECT_TRUE(namesakes.contains(found[r][2])) << found[r][2];
+        his = his || found[r][2] == id;
+      }
+      EXPECT_TRUE(his);
+    }
+  }
+}
+
+TEST(PrintedBundledLists, EveryTableReadsBackAlikeInEachFormat) {
+  if (std::system("python3 -c '' 2>/dev/null") != 0)
+    GTEST_SKIP() << "python3 is missing";
+  const testing::TempDirectory out;
+  for (const auto& [format, extension] :
+       {std::pair{OutputFormat::Tsv, ".tsv"}, std::pair{OutputFormat::Csv, ".csv"},
+        std::pair{OutputFormat::Json, ".json"}}) {
+    for (const PrintedListEntry& list : printedListTable())
+      out.write(std::string(list.name) + extension, printed(&list, format));
+    out.write(std::string("all") + extension,
+              printed(nullptr, format, {.text = "", .exact = false, .all = true}));
+  }
+  const std::string command = "python3 '" + std::string(QUORVANDELLIST_GOLDEN_DIR) +
+                              "/../printing/check_machine_formats.py' '" + out.path().string() +
+                              "'";
+  EXPECT_EQ(std::system(command.c_str()), 0);
+}
+
+// The questions the printing answers in one command each, on the bundled data.
+TEST(PrintedBundledLists, AnswersInOneCommand) {
+  const std::string newhouser = printed(nullptr, OutputFormat::Text, {.text = "newhouser"});
+  for (const std::string_view award :
+       {"1945   Hal       Newhouser    A     Tigers   WINS LEADER",
+        "1945   Hal       Newhouser    A     Tigers   STRIKEOUT LEADER",
+        "1945   Hal       Newhouser    A     Tigers   ERA LEADER",
+        "1945   Hal       Newhouser    A     Tigers   MOST VALUABLE PLAYER"})
+    EXPECT_NE(newhouser.find(award), std::string::npos) << award << "\n" << newhouser;
+  for (const std::string_view name : {"al-wins", "nl-strikeouts", "pennant-winners"}) {
+    const std::string list = printed(findPrintedList(name), OutputFormat::Tsv);
+    EXPECT_NE(list.find("\n1960\t"), std::string::npos) << name;
+    EXPECT_NE(list.find("\n1901\t"), std::string::npos) << name;
+  }
 }
 
 }  // namespace

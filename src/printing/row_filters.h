@@ -1,0 +1,35 @@
+// The filters of the printed rows: a year or span of years, a league, a club, an award.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "printing/honours.h"
+#include "printing/printed_list_table.h"
+#include "printing/printed_table.h"
+
+namespace qv {
+
+struct RowFilters {
+  std::optional<int> firstYear;  // --year Y is Y-Y
+  std::optional<int> lastYear;
+  std::string yearOption;  // "--year" or "--years", as given, for messages
+  std::string league;      // "A" or "N"; empty: both
+  std::string team;        // as typed; empty: every club
+  std::string_view award;  // an award code (kAwardKinds); empty: every award
+};
+
+bool anyFilter(const RowFilters& filters);
+
+// The first filter given that cannot narrow a list of `applies` ("--league"), or empty.
+std::string unappliedFilter(const RowFilters& filters, const ListFilters& applies);
+
+// The full nicknames that `team` names, in any letter case: a full nickname, or a spelling
+// the data shows of one ("cards" names "Cardinals").
+std::vector<std::string> teamsNamed(const Honours& honours, std::string_view team);
+
+// Keeps the rows that pass every filter given.
+void keepFiltered(PrintedTable& table, const RowFilters& filters, const Honours& honours);
+
+}  // namespace qv

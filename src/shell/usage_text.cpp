@@ -1,0 +1,100 @@
+// The usage text of --help, made from the table of options, the formats, the award codes
+// and the table of printed lists.
+#include <algorithm>
+#include <string>
+
+#include "printing/award_kinds.h"
+#include "printing/output_format.h"
+#include "printing/printed_list_table.h"
+#include "shell/command_line.h"
+
+namespace qv {
+
+std::string usageText() {
+  const std::string formats = outputFormatAlternatives();
+  std::string text =
+      "Usage: quorvandellist [--data-dir DIR]\n"
+      "       quorvandellist [--data-dir DIR] --list [NAME] [FILTERS] [--count]\n"
+      "                      [--format " +
+      formats +
+      "]\n"
+      "       quorvandellist [--data-dir DIR] --search QUERY [--exact] [FILTERS]\n"
+      "                      [--count] [--format " +
+      formats +
+      "]\n"
+      "       quorvandellist [--data-dir DIR] --all [FILTERS] [--count]\n"
+      "                      [--format " +
+      formats +
+      "]\n"
+      "       quorvandellist --help | --version\n"
+      "\n"
+      "Shows the baseball honours and records of the seasons 1901 to 1960 (careers from\n"
+      "1876, perfect games from 1880) in a colour text terminal of at least 80 columns\n"
+      "and 25 rows. With --list, --search or --all it prints to standard output\n"
+      "instead, and needs no terminal. The printed search finds more than the screen's,\n"
+      "which keeps to the master award file: the wins and strikeout leaders too.\n"
+      "\n";
+  for (const CommandLineOption& option : commandLineOptions()) {
+    std::string head = "  " + std::string(option.name);
+    if (!option.argument.empty())
+      head += " " + std::string(option.argument);
+    head.resize(std::max<std::size_t>(head.size() + 2, 20), ' ');
+    std::string help(option.help);
+    if (option.name == "--format")
+      help += outputFormatChoices() + ";\ntext (the default) as on the screen, the others as data";
+    for (std::size_t from = 0, to; from <= help.size(); from = to + 1) {
+      to = std::min(help.find('\n', from), help.size());
+      text += (from == 0 ? head : std::string(20, ' ')) + help.substr(from, to - from) + "\n";
+    }
+  }
+  text += "\nFILTERS are --year, --years, --league, --team and --award; AWARD is one of\n";
+  std::string line = " ";
+  for (const AwardKind& kind : kAwardKinds) {
+    if (line.size() + kind.code.size() + 2 > 80) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += " " + std::string(kind.code) + (&kind == &kAwardKinds.back() ? "." : ",");
+  }
+  text += line + "\n";
+  text += "\nThe lists (--list alone prints them with their titles):\n";
+  line = " ";
+  for (const PrintedListEntry& list : printedListTable()) {
+    if (line.size() + list.name.size() + 1 > 80) {
+      text += line + "\n";
+      line = " ";
+    }
+    line += " " + std::string(list.name);
+  }
+  text += line + "\n";
+  text +=
+      "\n"
+      "A last name alone matches every name it begins (\"fox\" finds Foxx too); with\n"
+      "--exact, or a blank after it (\"fox \"), only that name whole.\n"
+      "\n"
+      "Without --data-dir the data files are looked for in the current directory (when\n"
+      "it holds BAll.IDX), then in the installation's share/quorvandellist, then in the\n"
+      "build tree of a program run from its build directory.\n"
+      "\n"
+      "Examples:\n"
+      "  quorvandellist --search \"Ted Williams\"             # every award of one player\n"
+      "  quorvandellist --search fox --exact                # Nellie Fox, not Foxx\n"
+      "  quorvandellist --all --team yankees --award mvp    # every Yankee MVP\n"
+      "  quorvandellist --all --team yankees --award mvp --count\n"
+      "  quorvandellist --all --league al --years 1920-1929 # the AL's 1920s\n"
+      "  quorvandellist --list al-home-runs --years 1920-1929 --format csv\n"
+      "  quorvandellist --list leaders --format json\n"
+      "  quorvandellist --all --format csv > awards.csv     # every award, as data\n"
+      "\n"
+      "Exit status:\n"
+      "  0       the user quit, or the list or the search was printed\n"
+      "  1       a data file could not be read, the output could not be written,\n"
+      "          or --search or --all found nothing\n"
+      "  2       a refused command line, or no terminal that the program can drive\n"
+      "  70      an internal error\n"
+      "  128+n   signal n ended the program: 129 hang-up, 130 Ctrl-C, 131 quit,\n"
+      "          143 terminate\n";
+  return text;
+}
+
+}  // namespace qv
