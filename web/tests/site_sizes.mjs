@@ -1,9 +1,11 @@
 // The table of the page's sizes, as the README shows it: the module, its loader, the data
 // files and the whole folder, raw and gzip-compressed. measure.mjs prints it; the README's
-// test compares the README with it for the folder just built.
-import { readFileSync, readdirSync, statSync } from 'node:fs';
+// test compares the README with it for the folder just built. The compressed sizes are the
+// system's gzip's, not Node.js's zlib's: those differ from one Node.js release to the next,
+// and the table must read the same wherever the same folder is measured.
+import { execFileSync } from 'node:child_process';
+import { readdirSync, statSync } from 'node:fs';
 import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
 
 function filesUnder(folder) {
   return readdirSync(folder).flatMap((name) => {
@@ -16,9 +18,8 @@ function sizes(paths) {
   let raw = 0;
   let compressed = 0;
   for (const path of paths) {
-    const bytes = readFileSync(path);
-    raw += bytes.length;
-    compressed += gzipSync(bytes, { level: 9 }).length;
+    raw += statSync(path).size;
+    compressed += execFileSync('gzip', ['-9', '-n', '-c', path], { maxBuffer: 1 << 26 }).length;
   }
   return { raw, compressed };
 }
