@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include "e2e/program_run.h"
 #include "e2e/robustness_steps.h"
@@ -85,6 +87,50 @@ TEST(WindowSizeE2e, CtrlCAtTheSizeMessageEndsTheProgram) {
   run.pressCtrl('c');
   EXPECT_EQ(run.waitForExit(), 130);
   expectTerminalRestored(run);
+}
+
+// The size message stands in the middle of the window, each line centred, wrapped at word
+// ends where the window is narrow, and nothing else shows.
+TEST(WindowSizeE2e, TheSizeMessageStandsInTheMiddleOfTheWindow) {
+  struct Case {
+    int rows;
+    int columns;
+    int topRow;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {24,
+       80,
+       11,
+       {"The screen needs 80 x 25;", "this terminal is 80 x 24;", std::string(kWhatToDo)}},
+      {10,
+       30,
+       4,
+       {"The screen needs 80 x 25;", "this terminal is 30 x 10;", "enlarge the window to 80 x 25,",
+        "or press Ctrl-C to quit."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    SampleData data;
+    RunOptions options;
+    options.rows = c.rows;
+    options.columns = c.columns;
+    ProgramRun run(data.arguments(), options);
+    ASSERT_TRUE(run.waitUntil([&] { return showsSizeMessage(run, c.rows, c.columns); }))
+        << run.screenText();
+    run.settle();
+    for (int row = 1; row <= c.rows; ++row) {
+      std::string expected(static_cast<std::size_t>(c.columns), ' ');
+      const auto line = static_cast<std::size_t>(row - c.topRow);
+      if (row >= c.topRow && line < c.lines.size()) {
+        const std::string& text = c.lines[line];
+        expected.replace((expected.size() - text.size()) / 2, text.size(), text);
+      }
+      EXPECT_EQ(run.rowText(row), expected) << "row " << row;
+    }
+    run.pressCtrl('c');
+    EXPECT_EQ(run.waitForExit(), 130);
+  }
 }
 
 std::string sizeRequest(int rows, int columns) {

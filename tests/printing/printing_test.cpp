@@ -185,5 +185,18 @@ TEST(PrintedLists, BytesThatAreNoTextShowAsTheirGlyphs) {
   }
 }
 
+// What a data file may hold that the machine formats must quote or escape: a double quote
+// and a comma in CSV, a double quote and a backslash in JSON.
+TEST(PrintedLists, QuotesCommasAndBackslashesOfTheDataAreQuotedOrEscaped) {
+  const testing::PrintingData data;
+  data.write("X004.DAT", awardRecord("1950", "Say \"Hey\"", "Ba\\ck,s", 'A', "Reds", 'M', ""));
+  const std::string csv = printedList(data.data(), "al-mvp", OutputFormat::Csv).value();
+  EXPECT_NE(csv.find(",\"Ba\\ck,s\",\"Say \"\"Hey\"\"\","), std::string::npos) << csv;
+  const std::string json = printedList(data.data(), "al-mvp", OutputFormat::Json).value();
+  EXPECT_NE(json.find("\"first_name\":\"Ba\\\\ck,s\",\"last_name\":\"Say \\\"Hey\\\"\","),
+            std::string::npos)
+      << json;
+}
+
 }  // namespace
 }  // namespace qv

@@ -61,6 +61,16 @@ INSTANTIATE_TEST_SUITE_P(
                                   },
                                   {{3, k80}, {4, "y"}, {5, ""}},
                                   {4, 2}},
+                      // The wrap waits for the next character, but the terminal has no
+                      // column 81: the cursor shows on the last character written.
+                      DrawingCase{"AFullRowLeavesTheCursorShownOnItsLastColumn",
+                                  [](TextConsole& c) {
+                                    c.resetScrollArea();
+                                    c.moveCursor(25, 1);
+                                    c.writeText(k80);
+                                  },
+                                  {{24, ""}, {25, k80}},
+                                  {25, 80}},
                       DrawingCase{"TheEightyFirstCharacterStartsTheNextRow",
                                   [](TextConsole& c) {
                                     c.moveCursor(3, 75);

@@ -152,6 +152,11 @@ TEST(PrintCommand, FiltersNarrowListsSearchesAndEveryAward) {
     if (c.rows.empty()) {
       EXPECT_EQ(outcome.exitStatus, 1);
       EXPECT_EQ(outcome.complaint, "no award passes the filters");
+      // A count is an answer, 0 among them.
+      arguments.push_back("--count");
+      const PrintOutcome counted = run(data, arguments);
+      EXPECT_EQ(counted.exitStatus, 0) << counted.complaint;
+      EXPECT_EQ(counted.output, "0\n");
       continue;
     }
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.complaint;

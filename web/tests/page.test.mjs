@@ -34,8 +34,8 @@ test('the page runs the program screen for screen, on real key events', async (t
 
   await t.test('the screen: glyphs in their colours, blinking, the cursor', async () => {
     // A screen of its own over a made-up font whose "A" is a solid block: a blinking yellow
-    // on blue "A" at row 1, column 1; a steady bright white on red one beside it; the
-    // cursor on a blank white on black cell at row 2, column 3.
+    // on blue "A" at row 1, column 1; a steady bright white on red one beside it, a brown on
+    // black one beside that; the cursor on a blank white on black cell at row 2, column 3.
     const seen = await page.evaluate(async () => {
       const { DosScreen } = await import('./screen.js');
       const canvas = Object.assign(document.createElement('canvas'), { width: 640, height: 400 });
@@ -44,14 +44,15 @@ test('the page runs the program screen for screen, on real key events', async (t
       const screen = new DosScreen(canvas, cursor, glyphs);
       const cells = new Uint8Array(80 * 25 * 4);
       for (let at = 0; at < cells.length; at += 4) cells.set([32, 7, 0, 0], at);
-      cells.set([65, 14, 1, 1, 65, 15, 4, 0], 0);
+      cells.set([65, 14, 1, 1, 65, 15, 4, 0, 65, 6, 0, 0], 0);
       screen.show(cells, 2, 3);
       const context = canvas.getContext('2d');
       const colourAt = (x, y) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)).join(',');
-      const states = { blinking: new Set(), steady: new Set(), underCursor: new Set() };
+      const states = { blinking: new Set(), steady: new Set(), brown: new Set(), underCursor: new Set() };
       for (let sample = 0; sample < 60; ++sample) {
         states.blinking.add(colourAt(4, 8));
         states.steady.add(colourAt(12, 8));
+        states.brown.add(colourAt(20, 8));
         states.underCursor.add(colourAt(2 * 8 + 4, 16 + 13));
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
@@ -66,6 +67,7 @@ test('the page runs the program screen for screen, on real key events', async (t
     assert.deepEqual(seen, {
       blinking: ['0,0,170', '255,255,85'],
       steady: ['255,255,255'],
+      brown: ['170,85,0'],
       underCursor: ['0,0,0'],
       cursor: { left: '2.5%', top: '7.25%', width: '1.25%', height: '0.5%', backgroundColor: 'rgb(170, 170, 170)' },
     });
