@@ -2,22 +2,15 @@
 #include "data/data_directory.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 #include <system_error>
 
 #include "data/data_files.h"
+#include "data/letter_case.h"
 
 namespace qv {
 
 namespace {
-bool sameLettersIgnoringCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::toupper(static_cast<unsigned char>(x)) ==
-                  std::toupper(static_cast<unsigned char>(y));
-         });
-}
-
 // The spelling the data files are written under, where `name` is one of them opened under
 // another (the bundled index is "BAll.IDX", opened as "ball.IDX").
 std::optional<std::string_view> listedSpelling(std::string_view name) {

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstddef>
 
+#include "data/letter_case.h"
 #include "menus/built_in_menu.h"
 #include "printing/award_kinds.h"
 #include "printing/blanks.h"
@@ -146,8 +147,7 @@ std::string printedListTitle(const PrintedListEntry& entry) {
 }
 
 std::vector<std::string_view> closestListNames(std::string_view name) {
-  std::string lowered(name);
-  for (char& c : lowered) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const std::string lowered = foldedCase(name);
   const auto distance = [&lowered](std::string_view candidate) {
     return candidate.starts_with(lowered) ? 0 : editDistance(lowered, candidate);
   };

@@ -3,7 +3,6 @@
 #include "printing/printed_search.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -11,6 +10,7 @@
 #include "data/award_file.h"
 #include "data/data_files.h"
 #include "data/file_bytes.h"
+#include "data/letter_case.h"
 #include "data/name_year_index.h"
 #include "printing/award_kinds.h"
 #include "printing/blanks.h"
@@ -25,12 +25,6 @@
 namespace qv {
 
 namespace {
-std::string folded(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 // The names a row's player goes by: as the record shows them and in full.
 struct Names {
   std::string shownFirst, shownLast, fullFirst, fullLast;  // folded
@@ -68,7 +62,7 @@ Matcher matcherOf(const SearchQuery& query) {
   m.capitals = upperCased(typed);
   if (m.all || m.kind == QueryKind::Year)
     return m;
-  const std::string name = folded(withoutBlanksAround(query.text));
+  const std::string name = foldedCase(withoutBlanksAround(query.text));
   if (const std::size_t comma = name.find(','); comma != std::string::npos) {
     const std::string last(withoutBlanksAround(name.substr(0, comma)));
     const std::string first(withoutBlanksAround(name.substr(comma + 1)));
@@ -86,7 +80,8 @@ Matcher matcherOf(const SearchQuery& query) {
 }
 
 Names namesOf(const PlayerNames& player, std::string_view shownFirst, std::string_view shownLast) {
-  return {folded(shownFirst), folded(shownLast), folded(player.firstName), folded(player.lastName)};
+  return {foldedCase(shownFirst), foldedCase(shownLast), foldedCase(player.firstName),
+          foldedCase(player.lastName)};
 }
 
 // Every record of the master award file, read whole: record k is entry k of the index.

@@ -2,19 +2,13 @@
 #include "printing/row_filters.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
+
+#include "data/letter_case.h"
 
 namespace qv {
 
 namespace {
-bool sameLetters(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
 std::optional<int> yearOf(std::string_view text) {
   int year = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), year);
@@ -36,8 +30,9 @@ bool passes(const RowFacts& facts, const RowFilters& filters,
     return false;
   if (!filters.team.empty()) {
     return std::any_of(facts.teams.begin(), facts.teams.end(), [&teams](const std::string& t) {
-      return std::any_of(teams.begin(), teams.end(),
-                         [&t](const std::string& named) { return sameLetters(t, named); });
+      return std::any_of(teams.begin(), teams.end(), [&t](const std::string& named) {
+        return sameLettersIgnoringCase(t, named);
+      });
     });
   }
   return true;
@@ -64,7 +59,7 @@ std::string unappliedFilter(const RowFilters& filters, const ListFilters& applie
 std::vector<std::string> teamsNamed(const Honours& honours, std::string_view team) {
   std::vector<std::string> teams{std::string(team)};
   for (const auto& [shown, full] : honours.nicknames) {
-    if (sameLetters(shown, team) || sameLetters(full, team))
+    if (sameLettersIgnoringCase(shown, team) || sameLettersIgnoringCase(full, team))
       teams.push_back(full);
   }
   return teams;
