@@ -86,9 +86,11 @@ export class DosScreen {
     this.#followMotionPreference();
   }
 
-  // The program has ended: the cursor goes and nothing blinks any more.
+  // The program has ended: the cursor goes and nothing blinks any more, blinking text left
+  // shown.
   stop() {
     this.#cursor.hidden = true;
+    if (!this.#blinkShown) this.#turnBlinking();
     this.#blinking = [];
     this.#followMotionPreference();
   }

@@ -57,9 +57,18 @@ test('the page runs the program screen for screen, on real key events', async (t
         await new Promise((resolve) => setTimeout(resolve, 20));
       }
       const { left, top, width, height, backgroundColor } = cursor.style;
+      // Stopped while the blinking cell is in its dark phase, the screen shows it steady.
+      while (colourAt(4, 8) !== '0,0,170') await new Promise((resolve) => setTimeout(resolve, 10));
+      screen.stop();
+      const afterStop = new Set();
+      for (let sample = 0; sample < 30; ++sample) {
+        afterStop.add(colourAt(4, 8));
+        await new Promise((resolve) => setTimeout(resolve, 20));
+      }
       return {
         ...Object.fromEntries(Object.entries(states).map(([k, v]) => [k, [...v].sort()])),
         cursor: { left, top, width, height, backgroundColor },
+        afterStop: [...afterStop],
       };
     });
     // The cursor is the element over the canvas: scan lines 13 and 14 of its cell, in the
@@ -70,6 +79,7 @@ test('the page runs the program screen for screen, on real key events', async (t
       brown: ['170,85,0'],
       underCursor: ['0,0,0'],
       cursor: { left: '2.5%', top: '7.25%', width: '1.25%', height: '0.5%', backgroundColor: 'rgb(170, 170, 170)' },
+      afterStop: ['255,255,85'],
     });
   });
 
