@@ -162,13 +162,15 @@ async function start() {
   const ended = document.getElementById('ended');
   const again = document.getElementById('start-again');
   const input = document.getElementById('screen-input');
+  // The screen's place and the touch keys need nothing fetched: laid out at once, not after
+  // the module and the data have arrived.
+  const touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
+  document.documentElement.classList.toggle('touch', touch);
+  keepFitted(document.getElementById('screen-space'), document.getElementById('screen-box'));
   const [createQuorvandellist, moduleCode, glyphBits, dataFiles] = await Promise.all([
     moduleFactory(), fetchOk(MODULE_CODE), fetchBytes('cp437-8x16.bin'), fetchDataFiles(),
   ]);
 
-  const touch = navigator.maxTouchPoints > 0 || window.matchMedia('(any-pointer: coarse)').matches;
-  document.documentElement.classList.toggle('touch', touch);
-  keepFitted(document.getElementById('screen-space'), document.getElementById('screen-box'));
   const screen = new DosScreen(document.getElementById('screen'), document.getElementById('cursor'), glyphBits);
   const reading = new ScreenReading(document.getElementById('screen-text'), document.getElementById('screen-news'));
   const keys = new KeyQueue();
