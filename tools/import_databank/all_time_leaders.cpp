@@ -86,15 +86,15 @@ std::vector<std::string> pageOf(const ImportSources& sources,
 }  // namespace
 
 std::vector<std::string> allTimeLeaderLines(const ImportSources& sources) {
-  const std::vector<CareerTotals> careers = careerTotals(sources.databank);
-  checkCareerCorrections(sources, careers);
+  const std::vector<CareerTotals>& careers = sources.careers;
   const std::string through = ", MAJOR LEAGUES 1876-1960";
   const std::vector<CareerCategory>& categories = careerCategories();
   constexpr std::size_t kPerPage = 3;
   std::vector<std::string> lines;
   for (std::size_t first = 0; first < categories.size(); first += kPerPage) {
     std::vector<const CareerCategory*> shown;
-    for (std::size_t i = first; i < first + kPerPage; ++i) shown.push_back(&categories[i]);
+    for (std::size_t i = first; i < std::min(first + kPerPage, categories.size()); ++i)
+      shown.push_back(&categories[i]);
     const bool pitching = first >= 2 * kPerPage;
     std::vector<std::string> page = pageOf(
         sources, careers,

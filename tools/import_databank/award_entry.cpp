@@ -4,12 +4,16 @@
 #include <stdexcept>
 #include <tuple>
 
+#include "import_databank/career_leaders.h"
 #include "import_databank/display_text.h"
 
 namespace qv::tools {
 
 ImportSources importSourcesOf(const Databank& databank, const HandFacts& facts) {
-  return {databank, facts, battingSeasons(databank), pitchingSeasons(databank)};
+  ImportSources sources{databank, facts, battingSeasons(databank), pitchingSeasons(databank),
+                        careerTotals(databank)};
+  checkCareerCorrections(sources, sources.careers);
+  return sources;
 }
 
 std::string leagueLetter(const std::string& league) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/table_io.h"
+#include "import_databank/career_totals.h"
 #include "import_databank/databank.h"
 #include "import_databank/hand_facts.h"
 #include "import_databank/ratio.h"
@@ -24,12 +25,14 @@ struct AwardEntry {
   Ratio value{};         // the exact figure leaders are chosen by; not written
 };
 
-// Everything the derivations read: the extract, the hand-kept facts and the league seasons.
+// Everything the derivations read: the extract, the hand-kept facts, the league seasons and
+// the careers, the careers' corrections checked against them once.
 struct ImportSources {
   const Databank& databank;
   const HandFacts& facts;
   std::vector<BattingSeason> batting;
   std::vector<PitchingSeason> pitching;
+  std::vector<CareerTotals> careers;
 };
 
 ImportSources importSourcesOf(const Databank& databank, const HandFacts& facts);

@@ -92,7 +92,7 @@ std::vector<AwardEntry> hallOfFameMembers(const ImportSources& sources) {
 }
 
 std::vector<AwardEntry> careerHomeRunLeaders(const ImportSources& sources) {
-  const std::vector<CareerTotals> careers = careerTotals(sources.databank);
+  const std::vector<CareerTotals>& careers = sources.careers;
   const CareerCategory& homeRuns = careerCategory("home_runs");
   std::vector<AwardEntry> entries;
   for (const CareerLeader& leader : careerLeadersOf(sources, careers, homeRuns, 25, true))

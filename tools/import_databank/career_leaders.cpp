@@ -169,8 +169,7 @@ void checkCareerCorrections(const ImportSources& sources,
 }
 
 Table careerLeadersTable(const ImportSources& sources) {
-  const std::vector<CareerTotals> careers = careerTotals(sources.databank);
-  checkCareerCorrections(sources, careers);
+  const std::vector<CareerTotals>& careers = sources.careers;
   Table table{{"category", "rank", "player_id", "figure"}, {}};
   for (const CareerCategory& category : careerCategories())
     for (const CareerLeader& leader :
