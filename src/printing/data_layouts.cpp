@@ -112,12 +112,13 @@ std::string csvLayout(const PrintedTable& table) {
 std::string jsonLayout(const PrintedTable& table) {
   // Each column's key and kind once, not once a value.
   std::vector<std::string> keys;
-  std::vector<bool> figures;
+  std::vector<bool> figures, truths;
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     std::string key = c > 0 ? "," : "";
     appendJsonString(key, table.columns[c]);
     keys.push_back(key + ":");
     figures.push_back(isFigureColumn(table.columns[c]));
+    truths.push_back(isTruthColumn(table.columns[c]));
   }
   std::string text = "[";
   text.reserve(table.rows.size() * 160);
@@ -129,6 +130,8 @@ std::string jsonLayout(const PrintedTable& table) {
       text += keys[c];
       if (value.empty()) {
         text += "null";
+      } else if (truths[c] && (value == "true" || value == "false")) {
+        text += value;
       } else if (const std::string number = figures[c] ? jsonNumber(value) : std::string();
                  !number.empty()) {
         text += number;
@@ -142,11 +145,15 @@ std::string jsonLayout(const PrintedTable& table) {
 }
 
 bool isFigureColumn(std::string_view column) {
-  constexpr std::string_view kWords[] = {"league", "player_id", "first_name",    "last_name",
-                                         "team",   "award",     "note",          "category",
-                                         "winner", "loser",     "club",          "opponent",
-                                         "score",  "position",  "winner_league", "loser_league"};
+  constexpr std::string_view kWords[] = {
+      "league",        "player_id",    "first_name", "last_name", "team",     "award", "note",
+      "category",      "winner",       "loser",      "club",      "opponent", "score", "position",
+      "winner_league", "loser_league", "team_city",  "crown",     "pennant"};
   return std::find(std::begin(kWords), std::end(kWords), column) == std::end(kWords);
+}
+
+bool isTruthColumn(std::string_view column) {
+  return column == "pennant";
 }
 
 std::string jsonNumber(std::string_view value) {

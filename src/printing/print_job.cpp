@@ -75,6 +75,17 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
     case ListSource::PennantWinners:
       parts.pennants = true;
       break;
+    case ListSource::Standings:
+      parts.standings = true;
+      break;
+    case ListSource::TripleCrowns:
+      parts.tripleCrowns = true;
+      parts.players = asData;
+      break;
+    case ListSource::HonourWinners:
+      parts.honours = {awardKindNamed(list.award)};
+      parts.players = asData;
+      break;
   }
   return parts;
 }

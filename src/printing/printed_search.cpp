@@ -225,8 +225,8 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
   if (found.leader != nullptr) {
     const HonoursLeader& l = *found.leader;
     return awardFacts(std::string(l.year), std::string(l.league),
-                      std::string(fullSpelling(honours.nicknames, l.shownTeam)),
-                      awardKindOf(*l.category).code, std::string(l.playerId));
+                      std::string(fullSpelling(honours.nicknames, l.shownTeam)), l.kind->code,
+                      std::string(l.playerId));
   }
   const AwardRecord& r = *found.record;
   const char letter = fixedView(r.awardCode)[0];
@@ -257,7 +257,7 @@ PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honou
       shown = resultLineFields(record);
       for (RowField& field : shown) {
         if (field.name == "award")
-          field.text = std::string(l.category->shownAs);
+          field.text = std::string(l.kind->shownAs);
       }
     }
     return awardRow(std::move(shown), player, std::move(facts), std::string(l.figure), parts);

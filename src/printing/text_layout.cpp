@@ -97,11 +97,14 @@ std::string textLayout(const PrintedTable& table) {
   for (const RowFields& textLine : table.textLines)
     lines.add([&](std::string& line) { placeLine(line, textLine); });
   if (table.textLines.empty()) {  // the text shows the lines instead of the rows
+    // A heading begins a group where it differs from the heading before it.
+    std::string_view heading;
     for (const PrintedRow& row : table.rows) {
-      if (!row.heading.empty()) {
+      if (!row.heading.empty() && row.heading != heading) {
         if (!lines.empty())
           lines.addBlank();
         lines.add([&](std::string& line) { line += row.heading; }, true);
+        heading = row.heading;
       }
       lines.add([&](std::string& line) { placeLine(line, row.shown); });
     }

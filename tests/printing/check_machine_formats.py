@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads back every NAME.tsv, NAME.csv and NAME.json of a directory with Python's own csv
 and json parsers (the file figure_columns there names the awards' figure columns) and checks that the three hold the same rows under the same columns, with
-figures as numbers in JSON and null where the TSV is empty. Prints what differs; exit 1."""
+figures as numbers and truth values as true and false in JSON, and null where the TSV is
+empty. Prints what differs; exit 1."""
 import csv
 import json
 import pathlib
@@ -11,10 +12,12 @@ import sys
 # table of award kinds, in the file figure_columns beside the tables, one a line.
 KNOWN = {"year", "league", "player_id", "first_name", "last_name", "team", "award", "figure",
          "note", "winner", "winner_league", "loser", "loser_league", "wins", "losses", "ties",
-         "category", "rank", "club", "opponent", "score"}
+         "category", "rank", "club", "opponent", "score", "crown", "place", "team_city",
+         "games_behind", "pennant"}
 TEXT = {"league", "player_id", "first_name", "last_name", "team", "award", "note", "winner",
         "winner_league", "loser", "loser_league", "category", "club", "opponent", "score",
-        "position"}
+        "position", "crown", "team_city"}
+TRUTHS = {"pennant"}
 LEAGUES = {"AL", "NL", "ML"}
 
 
@@ -57,6 +60,8 @@ def check(base):
             got = obj[column]
             if value == "":
                 ok = got is None
+            elif column in TRUTHS:
+                ok = isinstance(got, bool) and value == ("true" if got else "false")
             elif column not in TEXT and is_number(value):
                 ok = isinstance(got, (int, float)) and not isinstance(got, bool) and \
                     abs(got - float(value)) < 1e-9 and (isinstance(got, int)) == ("." not in value)

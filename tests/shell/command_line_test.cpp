@@ -118,8 +118,8 @@ TEST(CommandLine, RefusesWithAReason) {
       {{"--all", "--league", "ml"}, "--league takes al or nl, not 'ml'"},
       {{"--all", "--team", ""}, "--team needs a club's name"},
       {{"--all", "--team"}, "--team needs a value"},
-      {{"--all", "--award", "gold-glove"},
-       "unknown award 'gold-glove' (use " + awardCodesListed() + ")"},
+      {{"--all", "--award", "silver-slugger"},
+       "unknown award 'silver-slugger' (use " + awardCodesListed() + ")"},
       {{"--help=yes"}, "--help takes no value"},
       {{"\x1b[2J"}, "unknown argument '\\033[2J'"},
   };

@@ -47,11 +47,10 @@ class CategoryFigure {
   std::int64_t scale_;
 };
 
+// The rules of one table's titles; those of both tables are the rule's own test (qualifies).
 bool qualifiesBy(Qualification rule, const BattingSeason& season) {
   if (rule == Qualification::BattingTitle)
     return qualifiesForBattingTitle(season);
-  if (rule == Qualification::AtLeastOne)
-    return true;
   throw std::logic_error("a pitching title's rule for a batting category");
 }
 
@@ -59,8 +58,6 @@ bool qualifiesBy(Qualification rule, const PitchingSeason& season) {
   const int outs = season.totals.outsPitched;
   if (rule == Qualification::EarnedRunAverageTitle)
     return outs > 0 && outs >= 3 * season.mainTeamGames;
-  if (rule == Qualification::AtLeastOne)
-    return true;
   throw std::logic_error("a batting title's rule for a pitching category");
 }
 
@@ -75,9 +72,14 @@ struct LeaderRule {
     const Ratio f = figureOf(s);
     if (f.denominator <= 0)
       return false;
-    if (category.qualification == Qualification::AtLeastOne && f.numerator <= 0)
-      return false;
-    return qualifiesBy(category.qualification, s);
+    switch (category.qualification) {
+      case Qualification::AtLeastOne:
+        return f.numerator > 0;
+      case Qualification::PerAtLeast:
+        return f.denominator >= category.perAtLeast;
+      default:
+        return qualifiesBy(category.qualification, s);
+    }
   }
   // Larger is better.
   Ratio ranked(const Ratio& f) const {

@@ -13,39 +13,42 @@ namespace qv::tools {
 
 namespace {
 
-// The columns of a line, in the order of the card: the name a correction gives, and the field.
+// The columns of a line, in the order of the card: the name a correction gives, the field,
+// and the databank's column it sums.
 struct BattingColumn {
   const char* name;
   int BattingStint::*field;
+  std::string_view databank;
 };
 struct PitchingColumn {
   const char* name;
   int PitchingStint::*field;
+  std::string_view databank;
 };
 
 constexpr BattingColumn kBattingColumns[] = {
-    {"games", &BattingStint::games},
-    {"at_bats", &BattingStint::atBats},
-    {"runs", &BattingStint::runs},
-    {"hits", &BattingStint::hits},
-    {"doubles", &BattingStint::doubles},
-    {"triples", &BattingStint::triples},
-    {"home_runs", &BattingStint::homeRuns},
-    {"runs_batted_in", &BattingStint::runsBattedIn},
-    {"stolen_bases", &BattingStint::stolenBases},
-    {"walks", &BattingStint::walks},
+    {"games", &BattingStint::games, "G"},
+    {"at_bats", &BattingStint::atBats, "AB"},
+    {"runs", &BattingStint::runs, "R"},
+    {"hits", &BattingStint::hits, "H"},
+    {"doubles", &BattingStint::doubles, "X2B"},
+    {"triples", &BattingStint::triples, "X3B"},
+    {"home_runs", &BattingStint::homeRuns, "HR"},
+    {"runs_batted_in", &BattingStint::runsBattedIn, "RBI"},
+    {"stolen_bases", &BattingStint::stolenBases, "SB"},
+    {"walks", &BattingStint::walks, "BB"},
 };
 constexpr PitchingColumn kPitchingColumns[] = {
-    {"games_pitched", &PitchingStint::games},
-    {"games_started", &PitchingStint::gamesStarted},
-    {"complete_games", &PitchingStint::completeGames},
-    {"wins", &PitchingStint::wins},
-    {"losses", &PitchingStint::losses},
-    {"outs_pitched", &PitchingStint::outsPitched},
-    {"strikeouts", &PitchingStint::strikeouts},
-    {"walks_allowed", &PitchingStint::walks},
-    {"shutouts", &PitchingStint::shutouts},
-    {"earned_runs", &PitchingStint::earnedRuns},
+    {"games_pitched", &PitchingStint::games, "G"},
+    {"games_started", &PitchingStint::gamesStarted, "GS"},
+    {"complete_games", &PitchingStint::completeGames, "CG"},
+    {"wins", &PitchingStint::wins, "W"},
+    {"losses", &PitchingStint::losses, "L"},
+    {"outs_pitched", &PitchingStint::outsPitched, "IPouts"},
+    {"strikeouts", &PitchingStint::strikeouts, "SO"},
+    {"walks_allowed", &PitchingStint::walks, "BB"},
+    {"shutouts", &PitchingStint::shutouts, "SHO"},
+    {"earned_runs", &PitchingStint::earnedRuns, "ER"},
 };
 
 using LineKey =
@@ -97,6 +100,19 @@ void applyCorrection(const SeasonLineCorrection& c, std::vector<SeasonLine>& lin
 }
 
 }  // namespace
+
+int lineFigure(const SeasonLine& line, StatisticsTable table, std::string_view databankColumn) {
+  if (table == StatisticsTable::Batting) {
+    for (const BattingColumn& column : kBattingColumns)
+      if (column.databank == databankColumn)
+        return line.batting.*column.field;
+  } else {
+    for (const PitchingColumn& column : kPitchingColumns)
+      if (column.databank == databankColumn)
+        return line.pitching.*column.field;
+  }
+  throw std::logic_error("the season lines keep no column " + std::string(databankColumn));
+}
 
 std::set<std::string> playersWithCards(const ImportSources& sources,
                                        const std::set<std::string>& named) {

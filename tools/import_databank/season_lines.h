@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_io.h"
@@ -21,6 +22,10 @@ struct SeasonLine {
   bool pitched = false;
   PitchingStint pitching;
 };
+
+// The line's figure of the databank's column `databankColumn` ("H", "IPouts") of `table`, as
+// the line holds it: the record books' where a correction gives one.
+int lineFigure(const SeasonLine& line, StatisticsTable table, std::string_view databankColumn);
 
 // The players whose cards the data holds: every one of the American and National Leagues of
 // 1901-1960, and every player of `named`.
