@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/figure_text.h"
 #include "import_databank/ratio.h"
 
 namespace qv::tools {
@@ -200,19 +201,7 @@ std::vector<AwardEntry> majorLeagueLeaders(
 }
 
 std::string figureText(FigureStyle style, const Ratio& figure) {
-  switch (style) {
-    case FigureStyle::Average:
-      return decimalText(figure, 3, true);
-    case FigureStyle::EarnedRunAverage:
-      return decimalText(figure, 2, false);
-    case FigureStyle::Innings: {
-      const std::int64_t outs = figure.numerator / figure.denominator;
-      return std::to_string(outs / 3) + (outs % 3 == 0 ? "" : "." + std::to_string(outs % 3));
-    }
-    case FigureStyle::Count:
-      break;
-  }
-  return std::to_string(figure.numerator / figure.denominator);
+  return qv::figureText(style, figure.numerator, figure.denominator);
 }
 
 Ratio figureOfText(FigureStyle style, std::string_view text) {
