@@ -67,7 +67,22 @@ std::size_t nextEscape(std::string_view value, std::size_t at) {
   return at;
 }
 
-// Appends `value` as a JSON string: runs that need no escape go in whole.
+using LineAppender = void (*)(std::string&, const std::vector<std::string_view>&);
+
+std::string separatedLayout(const PrintedTable& table, LineAppender appendLine) {
+  std::string text;
+  appendLine(text, table.columns);
+  std::vector<std::string_view> values;
+  for (const PrintedRow& row : table.rows) {
+    values.assign(row.values.begin(), row.values.end());
+    values.resize(table.columns.size());
+    appendLine(text, values);
+  }
+  return text;
+}
+}  // namespace
+
+// Runs that need no escape go in whole.
 void appendJsonString(std::string& out, std::string_view value) {
   out += '"';
   std::size_t run = 0;
@@ -86,20 +101,18 @@ void appendJsonString(std::string& out, std::string_view value) {
   out += '"';
 }
 
-using LineAppender = void (*)(std::string&, const std::vector<std::string_view>&);
-
-std::string separatedLayout(const PrintedTable& table, LineAppender appendLine) {
-  std::string text;
-  appendLine(text, table.columns);
-  std::vector<std::string_view> values;
-  for (const PrintedRow& row : table.rows) {
-    values.assign(row.values.begin(), row.values.end());
-    values.resize(table.columns.size());
-    appendLine(text, values);
+void appendJsonValue(std::string& out, std::string_view column, std::string_view value) {
+  if (value.empty()) {
+    out += "null";
+  } else if (isTruthColumn(column) && (value == "true" || value == "false")) {
+    out += value;
+  } else if (const std::string number = isFigureColumn(column) ? jsonNumber(value) : std::string();
+             !number.empty()) {
+    out += number;
+  } else {
+    appendJsonString(out, value);
   }
-  return text;
 }
-}  // namespace
 
 std::string tsvLayout(const PrintedTable& table) {
   return separatedLayout(table, appendTsvLine);
@@ -146,9 +159,11 @@ std::string jsonLayout(const PrintedTable& table) {
 
 bool isFigureColumn(std::string_view column) {
   constexpr std::string_view kWords[] = {
-      "league",        "player_id",    "first_name", "last_name", "team",     "award", "note",
-      "category",      "winner",       "loser",      "club",      "opponent", "score", "position",
-      "winner_league", "loser_league", "team_city",  "crown",     "pennant"};
+      "league",      "player_id",  "first_name",    "last_name",    "team",      "award",
+      "note",        "category",   "winner",        "loser",        "club",      "opponent",
+      "score",       "position",   "winner_league", "loser_league", "team_city", "crown",
+      "pennant",     "line",       "team_id",       "led",          "bats",      "throws",
+      "birth_place", "death_place"};
   return std::find(std::begin(kWords), std::end(kWords), column) == std::end(kWords);
 }
 

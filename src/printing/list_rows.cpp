@@ -14,6 +14,7 @@
 #include "printing/file_naming.h"
 #include "printing/printed_rows.h"
 #include "printing/season_list_rows.h"
+#include "printing/text_layout.h"
 #include "screen/cp437.h"
 #include "screen/text_console.h"
 #include "viewers/all_time_leaders.h"
@@ -233,19 +234,6 @@ PendingTable perfectGamesRows(const DataDirectory& directory, const PrintedListE
 
 // The room of a note's line, from the list's first column to the 80th.
 constexpr std::size_t kNoteWidth = static_cast<std::size_t>(80 - kStatisticColumns[0] + 1);
-
-// `text` in lines of at most `width` characters, broken at blanks.
-std::vector<std::string> wrappedWords(std::string_view text, std::size_t width) {
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
-    if (cut == std::string_view::npos || cut == 0)
-      cut = std::min(text.find(' '), text.size());
-    lines.emplace_back(text.substr(0, cut));
-    text.remove_prefix(std::min(cut + 1, text.size()));
-  }
-  return lines;
-}
 
 // The figure column's head: its name in capitals, "stolen_bases" as "STOLEN BASES".
 std::string figureHead(std::string_view column) {

@@ -2,7 +2,9 @@
 #include "printing/print_job.h"
 
 #include "data/award_kinds.h"
+#include "printing/card_layouts.h"
 #include "printing/list_rows.h"
+#include "printing/player_card.h"
 
 namespace qv {
 
@@ -37,7 +39,26 @@ PrintedTable madeTable(PendingTable& pending, const std::vector<std::size_t>& ke
     groupByPlayer(table);
   return table;
 }
+
+// The cards of the players the job names: found in the cards' index, each read alone, made
+// whole with the honours file's parts they need, then counted or laid out. None found: none.
+PrintedJob cardsJob(const DataDirectory& directory, const PrintJob& job) {
+  std::vector<PlayerCard> cards = cardsNamed(directory, job.player);
+  if (cards.empty())
+    return {job.count ? "0\n" : "", 0};
+  const std::vector<PrintedCard> printed =
+      printedCards(directory, std::move(cards), job.filters, outputFormatEntry(job.format).asData);
+  if (job.count)
+    return {std::to_string(printed.size()) + "\n", printed.size()};
+  if (printed.empty())
+    return {"", 0};
+  return {cardsLayout(printed, job.format), printed.size()};
+}
 }  // namespace
+
+ListFilters cardFilters() {
+  return {.year = true, .league = true, .team = true};
+}
 
 HonoursParts honoursPartsOf(const PrintJob& job) {
   const bool asData = outputFormatEntry(job.format).asData;
@@ -97,6 +118,8 @@ PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job) {
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
+  if (!job.player.empty())
+    return cardsJob(directory, job);
   // What the job needs, read once; the facts of its rows, filtered; then counted, or made
   // and laid out.
   const HonoursParts parts = honoursPartsOf(job);

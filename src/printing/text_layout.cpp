@@ -119,4 +119,16 @@ std::string textLayout(const PrintedTable& table) {
   return lines.laidOut(std::move(text));
 }
 
+std::vector<std::string> wrappedWords(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0)
+      cut = std::min(text.find(' '), text.size());
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(std::min(cut + 1, text.size()));
+  }
+  return lines;
+}
+
 }  // namespace qv

@@ -50,6 +50,25 @@ PrintOutcome printList(const CommandLine& line, const DataDirectory& directory) 
   return printed(runPrintJob(directory, job).output);
 }
 
+// The cards of the players named. As a search: none found prints nothing, says so on
+// standard error, and ends with status 1, but a count is an answer, 0 among them; a filter
+// that no card's rows hold is refused as a list's is.
+PrintOutcome playerCards(const CommandLine& line, const DataDirectory& directory) {
+  PrintJob job = jobOf(line);
+  job.player = line.player;
+  if (const std::string filter = unappliedFilter(job.filters, cardFilters()); !filter.empty())
+    return refused(filter + " does not apply to --player, whose rows have no such field",
+                   kExitUsage);
+  PrintedJob found = runPrintJob(directory, job);
+  if (found.rows > 0 || line.count)
+    return printed(std::move(found.output));
+  const std::string name = "'" + escapedForMessage(line.player) + "'";
+  return refused(anyFilter(line.filters)
+                     ? "no season of a player named " + name + " passes the filters"
+                     : "no player named " + name,
+                 kExitFailure);
+}
+
 // As grep does: a search that finds nothing prints nothing, says so on standard error, and
 // ends with status 1. A count is an answer, 0 among them.
 PrintOutcome search(const CommandLine& line, const DataDirectory& directory) {
@@ -72,6 +91,8 @@ PrintOutcome runPrintCommand(const CommandLine& line, const FoundDataDirectory& 
         return printList(line, directory);
       case CommandLine::Action::Search:
         return search(line, directory);
+      case CommandLine::Action::Player:
+        return playerCards(line, directory);
       default:
         return refused("not a printing command", kExitSoftware);
     }

@@ -188,7 +188,8 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
   const Case cases[] = {
       {"--list al-mpv", 2,
        "no list named 'al-mpv'; the closest: al-mvp (--list alone prints every name)"},
-      {"--format tsv", 2, "--format goes with --list NAME, --search QUERY or --all", true},
+      {"--format tsv", 2, "--format goes with --list NAME, --search QUERY, --all or --player NAME",
+       true},
       {"--search ''", 2, "--search needs a query that is not empty (--all prints every award)",
        true},
       {"--list hall-of-fame --league al", 2,
