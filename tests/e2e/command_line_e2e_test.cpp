@@ -199,6 +199,13 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
       {"--data-dir '" + emptyDirectory + "' --search gehrig", 1,
        "data file " + emptyDirectory + "/honours.tsv: cannot be opened: missing" + readFromEmpty},
       {"--search zzz", 1, "no award found for 'zzz'"},
+      {"--player 'Nobody Atall'", 1, "no player named 'Nobody Atall'"},
+      {"--player 'Ty Cobb' --year 1950", 1,
+       "no season of a player named 'Ty Cobb' passes the filters"},
+      {"--player 'Ty Cobb' --award mvp", 2,
+       "--award does not apply to --player, whose rows have no such field"},
+      {"--list standings --award mvp", 2,
+       "--award does not apply to --list standings, whose rows have no such field"},
       {"--data-dir '" + cut.path().string() + "' --all --count", 1,
        "data file " + cut.path().string() + "/honours.tsv: " + std::to_string(whole.size() - 1) +
            " bytes, where its table of contents says " + std::to_string(whole.size()) +

@@ -1,0 +1,132 @@
+// The players' cards printed from the bundled data: found by every form of a name, two
+// players of one name each under his id, none for a name no one has; a season split between
+// clubs with its total; a filter narrows the seasons, not the career; every format read back
+// alike by Python's csv and json parsers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "printing/print_job.h"
+#include "support/test_session.h"
+
+namespace qv {
+namespace {
+
+const DataDirectory kBundled{QUORVANDELLIST_BUNDLED_DATA_DIR};
+
+PrintedJob printedCards(std::string_view name, OutputFormat format = OutputFormat::Text,
+                        RowFilters filters = {}) {
+  PrintJob job;
+  job.player = std::string(name);
+  job.format = format;
+  job.filters = std::move(filters);
+  return runPrintJob(kBundled, job);
+}
+
+// The lines of a TSV or a text that begin with `prefix`.
+std::vector<std::string> linesBeginning(const std::string& text, std::string_view prefix) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with(prefix))
+      lines.push_back(line);
+  }
+  return lines;
+}
+
+TEST(PlayerCardsBundled, EveryFormOfANameFindsHisCard) {
+  const std::string cobb = printedCards("Ty Cobb").output;
+  ASSERT_TRUE(cobb.starts_with("Ty Cobb (cobbty01)\n")) << cobb.substr(0, 200);
+  for (const std::string_view form : {"Cobb, Ty", "T Cobb", "ty cobb", "  TY  COBB "}) {
+    SCOPED_TRACE(form);
+    const PrintedJob found = printedCards(form);
+    EXPECT_EQ(found.rows, 1u);
+    EXPECT_EQ(found.output, cobb);
+  }
+  // A last name whole: the three Cobbs, Herb, Joe and Ty.
+  const PrintedJob cobbs = printedCards("cobb", OutputFormat::Tsv);
+  EXPECT_EQ(cobbs.rows, 3u);
+  for (const std::string_view id : {"cobbhe01\t", "cobbjo01\t", "cobbty01\t"})
+    EXPECT_FALSE(linesBeginning(cobbs.output, id).empty()) << id;
+}
+
+TEST(PlayerCardsBundled, TwoPlayersOfOneNameEachUnderHisId) {
+  const PrintedJob smiths = printedCards("Bob Smith");
+  EXPECT_GE(smiths.rows, 4u);
+  for (const std::string_view id : {"smithbo01", "smithbo02", "smithbo03", "smithbo05"})
+    EXPECT_EQ(linesBeginning(smiths.output, "Bob Smith (" + std::string(id) + ")").size(), 1u)
+        << id;
+}
+
+TEST(PlayerCardsBundled, ANameNoOneHasFindsNoCard) {
+  for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Tsv, OutputFormat::Json}) {
+    const PrintedJob none = printedCards("Nobody Atall", format);
+    EXPECT_EQ(none.rows, 0u);
+    EXPECT_EQ(none.output, "");
+  }
+}
+
+// Hack Wilson's 1934, with Brooklyn and then Philadelphia: both lines, then their total.
+TEST(PlayerCardsBundled, ASeasonSplitBetweenClubsHasItsTotal) {
+  const std::string wilson = printedCards("Hack Wilson", OutputFormat::Tsv).output;
+  const std::vector<std::string> rows = linesBeginning(wilson, "wilsoha01\tHack\tWilson\t");
+  std::vector<std::string> of1934;  // line and club of each row of 1934
+  for (const std::string& row : rows) {
+    std::vector<std::string> fields;
+    std::istringstream values(row + "\t");
+    for (std::string value; std::getline(values, value, '\t');) fields.push_back(value);
+    if (fields.at(4) == "1934")
+      of1934.push_back(fields.at(3) + " " + fields.at(6));
+  }
+  EXPECT_EQ(of1934, (std::vector<std::string>{"club BRO", "club PHI", "season "}));
+  EXPECT_TRUE(rows.back().starts_with("wilsoha01\tHack\tWilson\tcareer\t")) << rows.back();
+}
+
+TEST(PlayerCardsBundled, AFilterNarrowsTheSeasonsNotTheCareer) {
+  RowFilters of1911;
+  of1911.firstYear = of1911.lastYear = 1911;
+  of1911.yearOption = "--year";
+  const std::string whole = printedCards("Ty Cobb", OutputFormat::Tsv).output;
+  const std::string narrowed = printedCards("Ty Cobb", OutputFormat::Tsv, of1911).output;
+  const std::vector<std::string> rows = linesBeginning(narrowed, "cobbty01\t");
+  ASSERT_EQ(rows.size(), 2u) << narrowed;
+  EXPECT_TRUE(rows[0].starts_with("cobbty01\tTy\tCobb\tclub\t1911\tAL\tDET\t"));
+  EXPECT_EQ(rows[1], linesBeginning(whole, "cobbty01\tTy\tCobb\tcareer\t").at(0));
+  // His honours of 1911 alone, and a text with no table of his pitching (none in 1911).
+  const std::string text = printedCards("Ty Cobb", OutputFormat::Text, of1911).output;
+  EXPECT_EQ(text.find("PITCHING"), std::string::npos) << text;
+  EXPECT_EQ(text.find("\n1907 "), std::string::npos) << text;
+  EXPECT_NE(text.find("1911   Ty        Cobb         A     Tigers   HITS LEADER"),
+            std::string::npos);
+  RowFilters of1950 = of1911;
+  of1950.firstYear = of1950.lastYear = 1950;
+  EXPECT_EQ(printedCards("Ty Cobb", OutputFormat::Text, of1950).rows, 0u);
+}
+
+// Batters, pitchers, two of one name, a player of the 19th century and one whose career
+// a hand-kept figure corrects.
+TEST(PlayerCardsBundled, EveryFormatReadsBackAlike) {
+  if (std::system("python3 -c '' 2>/dev/null") != 0)
+    GTEST_SKIP() << "python3 is missing";
+  const testing::TempDirectory out;
+  for (const std::string_view name :
+       {"Ty Cobb", "Walter Johnson", "Bob Smith", "Hack Wilson", "Cap Anson", "Lou Gehrig"}) {
+    std::string file(name);
+    std::replace(file.begin(), file.end(), ' ', '_');
+    for (const auto& [format, extension] :
+         {std::pair{OutputFormat::Tsv, ".tsv"}, std::pair{OutputFormat::Csv, ".csv"},
+          std::pair{OutputFormat::Json, ".json"}})
+      out.write(file + extension, printedCards(name, format).output);
+  }
+  const std::string command = "python3 '" + std::string(QUORVANDELLIST_GOLDEN_DIR) +
+                              "/../printing/check_cards.py' '" + out.path().string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+}
+
+}  // namespace
+}  // namespace qv
