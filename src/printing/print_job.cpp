@@ -68,6 +68,14 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
     // The leaders the honours file keeps are found too; the ids and full names where the
     // rows show them or are grouped or matched by them.
     parts.allLeaders = true;
+    // One award asked for: of the leaders and honours the honours file keeps, its own alone.
+    if (const AwardKind* kind = awardKindNamed(job.filters.award); kind != nullptr) {
+      parts.allLeaders = false;
+      if (kind->category != nullptr && keptInHonoursFile(*kind))
+        parts.leaders = {kind->category};
+      else if (keptInHonoursFile(*kind))
+        parts.honours = {kind};
+    }
     parts.allAwards = parts.players =
         asData || (!job.count && groupsByPlayer(job)) || matchesFullNames(job.search);
     return parts;
