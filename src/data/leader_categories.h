@@ -175,6 +175,10 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .shownAs = "BASES ON BALLS LEADER",
      .table = StatisticsTable::Batting,
      .columns = {{{"BB"}}},
+     .officialFrom = 1910,  // the National League's; the American League's from 1913
+     .caveat = "Batters' bases on balls were official from 1910 in the National League and "
+               "1913 in the American; the leaders before are the databank's, from later "
+               "research.",
      .corrections = "counting_leader_corrections.tsv",
      .correctionKey = "walks"},
     {.code = "total-bases",
