@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "data/award_file.h"
 #include "data/award_kinds.h"
@@ -14,7 +15,9 @@
 #include "data/fixed_text.h"
 #include "data/letter_case.h"
 #include "data/name_year_index.h"
+#include "printing/closest_names.h"
 #include "printing/file_naming.h"
+#include "printing/printed_columns.h"
 #include "printing/printed_list_table.h"
 #include "printing/printed_rows.h"
 #include "screen/cp437.h"
@@ -99,6 +102,25 @@ Matcher matcherOf(const SearchQuery& query) {
        blank = name.find(' ', blank + 1))
     m.splits.push_back({std::string(withoutBlanksAround(name.substr(0, blank))),
                         std::string(withoutBlanksAround(name.substr(blank + 1)))});
+  return m;
+}
+
+// A full name typed last name first without a comma ("mantle mickey") as the matcher of the
+// name it may mean ("Mickey Mantle"); nothing for a query of one word, a year, a comma or
+// every award.
+std::optional<Matcher> lastNameFirst(const SearchQuery& query) {
+  Matcher m = matcherOf(query);
+  const std::string name = foldedCase(withoutBlanksAround(query.text));
+  if (m.all || m.kind == QueryKind::Year || name.find(',') != std::string::npos ||
+      name.find(' ') == std::string::npos)
+    return std::nullopt;
+  m.prefixOfLast = false;
+  m.wholeLast.clear();
+  m.splits.clear();
+  for (std::size_t blank = name.find(' '); blank != std::string::npos;
+       blank = name.find(' ', blank + 1))
+    m.splits.push_back({std::string(withoutBlanksAround(name.substr(blank + 1))),
+                        std::string(withoutBlanksAround(name.substr(0, blank)))});
   return m;
 }
 
@@ -240,6 +262,25 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
           trimmedUtf8(fixedView(r.lastName)), trimmedUtf8(fixedView(r.firstName)))));
 }
 
+// The figure of a search's row under its column: "figure" for a number, its award's own
+// column for a text (a rookie's position), so that each column holds one type.
+PrintedRow withFigurePlaced(PrintedRow row, const std::vector<std::string_view>& columns) {
+  if (row.values.empty())
+    return row;
+  constexpr std::size_t kFigure = 7;  // after year ... award
+  row.values.resize(columns.size());
+  const auto kinds = awardKinds();
+  const auto kind = std::find_if(kinds.begin(), kinds.end(),
+                                 [&](const AwardKind& k) { return k.code == row.facts.award; });
+  if (kind != kinds.end() && !kind->figure.empty() &&
+      columnType(kind->figure) == ColumnType::Text) {
+    const auto own = std::find(columns.begin(), columns.end(), kind->figure);
+    row.values[static_cast<std::size_t>(own - columns.begin())] = std::move(row.values[kFigure]);
+    row.values[kFigure].clear();
+  }
+  return row;
+}
+
 PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honours& honours) {
   if (found.leader != nullptr) {
     const HonoursLeader& l = *found.leader;
@@ -277,19 +318,8 @@ std::string playerKeyOf(const PrintedRow& row) {
     return row.facts.playerId;
   return row.values[3] + "\t" + row.values[4];
 }
-}  // namespace
-
-bool matchesFullNames(const SearchQuery& query) {
-  return matcherOf(query).matchesNames();
-}
-
-bool isYearQuery(std::string_view query) {
-  return classifyQuery(utf8ToCp437(query)) == QueryKind::Year;
-}
-
-PendingTable searchRows(const DataDirectory& directory, const SearchQuery& query,
-                        const Honours& honours) {
-  Matcher m = matcherOf(query);
+// The rows `m` finds.
+PendingTable rowsMatching(const DataDirectory& directory, Matcher m, const Honours& honours) {
   if (m.matchesNames())
     findShownLasts(m, honours);
   const auto records =
@@ -309,10 +339,63 @@ PendingTable searchRows(const DataDirectory& directory, const SearchQuery& query
   }
   pending.table.heads.assign(kSearchColumnHeads.begin(), kSearchColumnHeads.end());
   pending.table.columns = searchColumns();
-  pending.makeRow = [&honours, records, found](std::size_t i, RowFacts facts, RowParts parts) {
-    return rowOf((*found)[i], std::move(facts), parts, honours);
+  pending.makeRow = [&honours, records, found, columns = pending.table.columns](
+                        std::size_t i, RowFacts facts, RowParts parts) {
+    return withFigurePlaced(rowOf((*found)[i], std::move(facts), parts, honours), columns);
   };
   return pending;
+}
+
+}  // namespace
+
+bool matchesFullNames(const SearchQuery& query) {
+  return matcherOf(query).matchesNames();
+}
+
+bool isYearQuery(std::string_view query) {
+  return classifyQuery(utf8ToCp437(query)) == QueryKind::Year;
+}
+
+PendingTable searchRows(const DataDirectory& directory, const SearchQuery& query,
+                        const Honours& honours) {
+  PendingTable pending = rowsMatching(directory, matcherOf(query), honours);
+  if (pending.facts.empty()) {
+    if (std::optional<Matcher> reversed = lastNameFirst(query))
+      return rowsMatching(directory, std::move(*reversed), honours);
+  }
+  return pending;
+}
+
+std::vector<std::string> closestPlayerNames(const Honours& honours, const SearchQuery& query) {
+  const Matcher m = matcherOf(query);
+  if (m.all || m.kind == QueryKind::Year)
+    return {};
+  std::string typed(withoutBlanksAround(query.text));
+  std::vector<NameCandidate> candidates;
+  if (const std::size_t comma = typed.find(','); comma != std::string::npos) {
+    typed = typed.substr(comma + 1) + " " + typed.substr(0, comma);
+  } else if (typed.find(' ') == std::string::npos) {
+    // A last name: each last name once, with the first names of its players.
+    std::map<std::string, std::size_t> placeOf;
+    std::vector<std::pair<std::string, std::string>> lasts;  // the last name, its first names
+    for (const HonoursPlayer& player : honours.players) {
+      const std::string key = comparedName(player.lastName);
+      const auto [at, added] = placeOf.try_emplace(key, lasts.size());
+      if (added)
+        lasts.push_back({std::string(player.lastName), std::string(player.firstName)});
+      else
+        lasts[at->second].second += ", " + std::string(player.firstName);
+    }
+    for (const auto& [last, firsts] : lasts)
+      candidates.push_back({comparedName(last), last + " (" + firsts + ")"});
+    return closestNames(typed, candidates);
+  }
+  for (const HonoursPlayer& player : honours.players) {
+    const std::string first(player.firstName), last(player.lastName);
+    candidates.push_back({comparedName(first + last), first + " " + last});
+    candidates.push_back({comparedName(last + first), first + " " + last});
+  }
+  return closestNames(typed, candidates);
 }
 
 void groupByPlayer(PrintedTable& table) {
