@@ -85,9 +85,9 @@ std::string usageText() {
       "TEAM is a nickname, for the seasons a club went by it (robins: Brooklyn\n"
       "1914-1931); a franchise, for all its seasons under every name (dodgers: the\n"
       "Superbas, Robins and Dodgers of Brooklyn and the Dodgers of Los Angeles); or a\n"
-      "city, for its clubs while they played there (new york: the Giants, Highlanders\n"
-      "and Yankees). A name of several clubs means all of them; --list teams prints\n"
-      "every club with its names.\n";
+      "city, for its clubs while they played there (new york: the Giants and the\n"
+      "Yankees among them). A name of several clubs means all of them; --list teams\n"
+      "prints every club with its names.\n";
   text += "\nThe lists (--list alone prints them with their titles):\n";
   line = " ";
   for (const PrintedListEntry& list : printedListTable()) {
