@@ -363,7 +363,7 @@ PendingTable clubRows(const PrintedListEntry& list, const Honours& honours) {
                    {},
                    {}};
     facts.cities = {std::string(club.city)};
-    facts.lastYear = std::to_string(club.lastYear);
+    facts.lastYear = club.lastYear;
     pending.facts.push_back(std::move(facts));
   }
   pending.makeRow = [&honours](std::size_t i, RowFacts f, RowParts) {
@@ -377,7 +377,7 @@ PendingTable clubRows(const PrintedListEntry& list, const Honours& honours) {
                  {"team", at(3), utf8ToCp437(club.nickname)},
                  {"franchise", at(4), utf8ToCp437(franchise)}};
     row.values = {f.year,
-                  f.lastYear,
+                  std::to_string(f.lastYear),
                   leagueOf(f.leagues),
                   std::string(club.city),
                   std::string(club.nickname),

@@ -89,7 +89,9 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
 PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job) {
   const Honours honours = readHonours(directory, honoursPartsOf(job));
   PendingTable pending = pendingRows(directory, job, honours);
-  return madeTable(pending, rowsPassing(pending.facts, job.filters, honours), job);
+  return madeTable(
+      pending, rowsPassing(pending.facts, job.filters, clubsOfTeams(job.filters, honours).clubs),
+      job);
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
@@ -97,10 +99,11 @@ PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
   // then counted, or made and laid out.
   const HonoursParts parts = honoursPartsOf(job);
   const Honours honours = readHonours(directory, parts);
-  if (std::optional<UnknownTeam> unknown = unknownTeam(job.filters, honours))
-    return {"", 0, 0, std::move(unknown)};
+  TeamsNamed teams = clubsOfTeams(job.filters, honours);
+  if (teams.unknown)
+    return {"", 0, 0, std::move(teams.unknown)};
   PendingTable pending = pendingRows(directory, job, honours);
-  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, honours);
+  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, teams.clubs);
   const std::size_t found = pending.facts.size();
   if (job.count)
     return {std::to_string(kept.size()) + "\n", kept.size(), found, std::nullopt};

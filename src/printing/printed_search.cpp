@@ -262,23 +262,35 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
           trimmedUtf8(fixedView(r.lastName)), trimmedUtf8(fixedView(r.firstName)))));
 }
 
-// The figure of a search's row under its column: "figure" for a number, its award's own
-// column for a text (a rookie's position), so that each column holds one type.
-PrintedRow withFigurePlaced(PrintedRow row, const std::vector<std::string_view>& columns) {
-  if (row.values.empty())
-    return row;
-  constexpr std::size_t kFigure = 7;  // after year ... award
-  row.values.resize(columns.size());
-  const auto kinds = awardKinds();
-  const auto kind = std::find_if(kinds.begin(), kinds.end(),
-                                 [&](const AwardKind& k) { return k.code == row.facts.award; });
-  if (kind != kinds.end() && !kind->figure.empty() &&
-      columnType(kind->figure) == ColumnType::Text) {
-    const auto own = std::find(columns.begin(), columns.end(), kind->figure);
-    row.values[static_cast<std::size_t>(own - columns.begin())] = std::move(row.values[kFigure]);
-    row.values[kFigure].clear();
+// Where the search's rows hold their figures: under "figure", but for the awards whose
+// figures are texts (a rookie's position), each under its own column, so that each column
+// holds one type.
+struct FigurePlaces {
+  std::size_t columns = 0;
+  std::vector<std::pair<std::string_view, std::size_t>> textColumns;  // award code, column
+};
+
+FigurePlaces figurePlaces(const std::vector<std::string_view>& columns) {
+  FigurePlaces places{columns.size(), {}};
+  for (const AwardKind& kind : awardKinds()) {
+    const auto own = std::find(columns.begin(), columns.end(), kind.figure);
+    if (!kind.figure.empty() && columnType(kind.figure) == ColumnType::Text && own != columns.end())
+      places.textColumns.push_back({kind.code, static_cast<std::size_t>(own - columns.begin())});
   }
-  return row;
+  return places;
+}
+
+void placeFigure(PrintedRow& row, const FigurePlaces& places) {
+  if (row.values.empty())
+    return;
+  constexpr std::size_t kFigure = 7;  // after year ... award
+  row.values.resize(places.columns);
+  for (const auto& [award, column] : places.textColumns) {
+    if (row.facts.award == award) {
+      row.values[column] = std::move(row.values[kFigure]);
+      row.values[kFigure].clear();
+    }
+  }
 }
 
 PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honours& honours) {
@@ -328,6 +340,8 @@ PendingTable rowsMatching(const DataDirectory& directory, Matcher m, const Honou
   // Each leader after the index's rows of his year and the years before.
   auto found = std::make_shared<std::vector<Found>>();
   PendingTable pending;
+  found->reserve(records->size() + leaders.size());
+  pending.facts.reserve(records->size() + leaders.size());
   std::size_t r = 0;
   std::size_t l = 0;
   while (r < records->size() || l < leaders.size()) {
@@ -339,9 +353,11 @@ PendingTable rowsMatching(const DataDirectory& directory, Matcher m, const Honou
   }
   pending.table.heads.assign(kSearchColumnHeads.begin(), kSearchColumnHeads.end());
   pending.table.columns = searchColumns();
-  pending.makeRow = [&honours, records, found, columns = pending.table.columns](
+  pending.makeRow = [&honours, records, found, places = figurePlaces(pending.table.columns)](
                         std::size_t i, RowFacts facts, RowParts parts) {
-    return withFigurePlaced(rowOf((*found)[i], std::move(facts), parts, honours), columns);
+    PrintedRow row = rowOf((*found)[i], std::move(facts), parts, honours);
+    placeFigure(row, places);
+    return row;
   };
   return pending;
 }

@@ -22,7 +22,7 @@ struct RowFacts {
   std::string_view award;             // the code of its award (awardKinds()); empty for none
   std::string playerId;               // empty when the row has no player, or his is not known
   std::vector<std::string> cities{};  // beside `teams`, the clubs' cities where the row has them
-  std::string lastYear{};             // of a row of several seasons, its last; `year` its first
+  int lastYear = 0;  // of a row of several seasons, its last (`year` its first); else 0
 };
 
 struct PrintedRow {

@@ -20,7 +20,7 @@ std::optional<int> yearOf(std::string_view text) {
 // The filters made ready for the rows: the clubs the teams name looked up once.
 struct Narrowing {
   const RowFilters& filters;
-  std::vector<const HonoursClub*> clubs;
+  const std::vector<const HonoursClub*>& clubs;
 };
 
 bool inSomeSpan(const Narrowing& n, int first, int last) {
@@ -41,22 +41,25 @@ bool ofSomeClub(const Narrowing& n, const RowFacts& facts, int first, int last) 
   return false;
 }
 
+// The cheap tests first: the award and the league; the seasons only where a filter needs them.
 bool passes(const RowFacts& facts, const Narrowing& n) {
   const RowFilters& filters = n.filters;
-  const std::optional<int> first = yearOf(facts.year);
-  const std::optional<int> last = facts.lastYear.empty() ? first : yearOf(facts.lastYear);
-  if (!filters.years.empty() && (!first || !last || !inSomeSpan(n, *first, *last)))
+  if (!filters.awards.empty() &&
+      std::find(filters.awards.begin(), filters.awards.end(), facts.award) == filters.awards.end())
     return false;
   if (!filters.leagues.empty() &&
       std::none_of(filters.leagues.begin(), filters.leagues.end(),
                    [&](char league) { return facts.leagues.find(league) != std::string::npos; }))
     return false;
-  if (!filters.awards.empty() &&
-      std::find(filters.awards.begin(), filters.awards.end(), facts.award) == filters.awards.end())
+  if (filters.years.empty() && filters.teams.empty())
+    return true;
+  const std::optional<int> first = yearOf(facts.year);
+  const std::optional<int> last = facts.lastYear == 0 ? first : std::optional<int>(facts.lastYear);
+  if (!first || !last)
     return false;
-  if (!filters.teams.empty() && (!first || !last || !ofSomeClub(n, facts, *first, *last)))
+  if (!filters.years.empty() && !inSomeSpan(n, *first, *last))
     return false;
-  return true;
+  return filters.teams.empty() || ofSomeClub(n, facts, *first, *last);
 }
 }  // namespace
 
@@ -77,21 +80,24 @@ std::string unappliedFilter(const RowFilters& filters, const ListFilters& applie
   return "";
 }
 
-std::optional<UnknownTeam> unknownTeam(const RowFilters& filters, const Honours& honours) {
+TeamsNamed clubsOfTeams(const RowFilters& filters, const Honours& honours) {
+  TeamsNamed named;
   for (const std::string& team : filters.teams) {
-    if (clubsNamed(honours, team).empty())
-      return UnknownTeam{team, closestNames(team, teamNameCandidates(honours))};
+    const std::vector<const HonoursClub*> clubs = clubsNamed(honours, team);
+    if (clubs.empty()) {
+      named.unknown = UnknownTeam{team, closestNames(team, teamNameCandidates(honours))};
+      return named;
+    }
+    named.clubs.insert(named.clubs.end(), clubs.begin(), clubs.end());
   }
-  return std::nullopt;
+  return named;
 }
 
 std::vector<std::size_t> rowsPassing(const std::vector<RowFacts>& facts, const RowFilters& filters,
-                                     const Honours& honours) {
-  Narrowing narrowing{filters, {}};
-  for (const std::string& team : filters.teams) {
-    for (const HonoursClub* club : clubsNamed(honours, team)) narrowing.clubs.push_back(club);
-  }
+                                     const std::vector<const HonoursClub*>& clubs) {
+  const Narrowing narrowing{filters, clubs};
   std::vector<std::size_t> passing;
+  passing.reserve(facts.size());
   for (std::size_t i = 0; i < facts.size(); ++i) {
     if (!anyFilter(filters) || passes(facts[i], narrowing))
       passing.push_back(i);

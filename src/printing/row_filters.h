@@ -39,13 +39,17 @@ struct UnknownTeam {
   std::vector<std::string> closest;
 };
 
-// The first of the filters' teams that names no club of `honours` (which must hold the
-// clubs): a usage error.
-std::optional<UnknownTeam> unknownTeam(const RowFilters& filters, const Honours& honours);
+// The clubs the filters' teams name, among those of `honours` (which must hold them), or the
+// first team that names none: a usage error.
+struct TeamsNamed {
+  std::vector<const HonoursClub*> clubs;
+  std::optional<UnknownTeam> unknown;
+};
+TeamsNamed clubsOfTeams(const RowFilters& filters, const Honours& honours);
 
-// The rows of `facts` that pass every filter given, by their places. The teams are looked up
-// among the clubs of `honours`; one that names none keeps no row.
+// The rows of `facts` that pass every filter given, by their places; the teams' are those of
+// `clubs` (clubsOfTeams).
 std::vector<std::size_t> rowsPassing(const std::vector<RowFacts>& facts, const RowFilters& filters,
-                                     const Honours& honours);
+                                     const std::vector<const HonoursClub*>& clubs);
 
 }  // namespace qv

@@ -2,83 +2,90 @@
 #include "printing/team_names.h"
 
 #include <algorithm>
-#include <map>
+#include <set>
 
 #include "data/letter_case.h"
 
 namespace qv {
 
 namespace {
-// Each name's clubs, by the name as compared, with its first spelling as shown.
-struct NamedClubs {
-  std::string shown;
-  std::vector<const HonoursClub*> clubs;
-};
-using TeamNames = std::map<std::string, NamedClubs>;
-
-template <typename Names>
-void name(TeamNames& names, std::string_view shown, const Names& clubs) {
-  NamedClubs& named = names[comparedName(shown)];
-  if (named.shown.empty())
-    named.shown = std::string(shown);
-  for (const HonoursClub* club : clubs) {
-    if (std::find(named.clubs.begin(), named.clubs.end(), club) == named.clubs.end())
-      named.clubs.push_back(club);
-  }
+bool isComparedByte(char folded) {
+  return (folded >= 'a' && folded <= 'z') || (folded >= '0' && folded <= '9');
 }
 
-// The clubs of `honours` for which `is` holds.
-template <typename Is>
-std::vector<const HonoursClub*> clubsWhere(const Honours& honours, Is is) {
+// Whether the words of `parts`, one after another, compare as `key` (comparedName), without
+// making the name they form: a club's name is tested for every one typed.
+bool comparesAs(std::initializer_list<std::string_view> parts, std::string_view key) {
+  std::size_t at = 0;
+  for (const std::string_view part : parts) {
+    for (const char c : part) {
+      const char folded = foldedLetter(c);
+      if (!isComparedByte(folded))
+        continue;
+      if (at == key.size() || key[at] != folded)
+        return false;
+      ++at;
+    }
+  }
+  return at == key.size();
+}
+
+// The clubs that `key` names itself: by nickname, city, both, or its franchise's name or
+// nickname.
+std::vector<const HonoursClub*> clubsOfKey(const Honours& honours, std::string_view key) {
   std::vector<const HonoursClub*> clubs;
   for (const HonoursClub& club : honours.clubs) {
-    if (is(club))
+    const HonoursFranchise* franchise = franchiseOf(honours, club.franchiseId);
+    if (comparesAs({club.nickname}, key) || comparesAs({club.city}, key) ||
+        comparesAs({club.city, club.nickname}, key) ||
+        (franchise != nullptr && (comparesAs({franchise->nickname}, key) ||
+                                  comparesAs({franchise->city, franchise->nickname}, key))))
       clubs.push_back(&club);
   }
   return clubs;
 }
-
-TeamNames teamNames(const Honours& honours) {
-  TeamNames names;
-  for (const HonoursClub& club : honours.clubs) {
-    const std::string full = std::string(club.city) + " " + std::string(club.nickname);
-    name(names, club.nickname,
-         clubsWhere(honours, [&](const HonoursClub& c) { return c.nickname == club.nickname; }));
-    name(names, club.city,
-         clubsWhere(honours, [&](const HonoursClub& c) { return c.city == club.city; }));
-    name(names, full, clubsWhere(honours, [&](const HonoursClub& c) {
-           return c.city == club.city && c.nickname == club.nickname;
-         }));
-  }
-  for (const HonoursFranchise& franchise : honours.franchises) {
-    const auto itsClubs =
-        clubsWhere(honours, [&](const HonoursClub& c) { return c.franchiseId == franchise.id; });
-    name(names, std::string(franchise.city) + " " + std::string(franchise.nickname), itsClubs);
-    name(names, franchise.nickname, itsClubs);
-  }
-  // The spellings the lists show stand for their full forms, where those name clubs.
-  const auto spellings = [&](const std::vector<HonoursSpelling>& shownForms) {
-    for (const HonoursSpelling& spelling : shownForms) {
-      const auto full = names.find(comparedName(spelling.full));
-      if (full != names.end() && comparedName(spelling.shown) != full->first)
-        name(names, spelling.shown, std::vector<const HonoursClub*>(full->second.clubs));
-    }
-  };
-  spellings(honours.nicknames);
-  spellings(honours.cities);
-  return names;
-}
 }  // namespace
 
 std::vector<const HonoursClub*> clubsNamed(const Honours& honours, std::string_view typed) {
-  const TeamNames names = teamNames(honours);
-  const auto found = names.find(comparedName(typed));
-  return found == names.end() ? std::vector<const HonoursClub*>() : found->second.clubs;
+  const std::string key = comparedName(typed);
+  if (key.empty())
+    return {};
+  std::vector<const HonoursClub*> clubs = clubsOfKey(honours, key);
+  // A spelling the lists show stands for its full form ("Cards" for "Cardinals").
+  for (const std::vector<HonoursSpelling>* spellings : {&honours.nicknames, &honours.cities}) {
+    for (const HonoursSpelling& spelling : *spellings) {
+      if (!comparesAs({spelling.shown}, key) || comparesAs({spelling.full}, key))
+        continue;
+      for (const HonoursClub* club : clubsOfKey(honours, comparedName(spelling.full))) {
+        if (std::find(clubs.begin(), clubs.end(), club) == clubs.end())
+          clubs.push_back(club);
+      }
+    }
+  }
+  // In the clubs' own order.
+  std::sort(clubs.begin(), clubs.end());
+  return clubs;
 }
 
 std::vector<NameCandidate> teamNameCandidates(const Honours& honours) {
   std::vector<NameCandidate> candidates;
-  for (const auto& [key, named] : teamNames(honours)) candidates.push_back({key, named.shown});
+  std::set<std::string> keys;
+  const auto add = [&](const std::string& shown) {
+    if (!clubsNamed(honours, shown).empty() && keys.insert(comparedName(shown)).second)
+      candidates.push_back({comparedName(shown), shown});
+  };
+  for (const HonoursClub& club : honours.clubs) {
+    add(std::string(club.nickname));
+    add(std::string(club.city));
+    add(std::string(club.city) + " " + std::string(club.nickname));
+  }
+  for (const HonoursFranchise& franchise : honours.franchises) {
+    add(std::string(franchise.nickname));
+    add(std::string(franchise.city) + " " + std::string(franchise.nickname));
+  }
+  for (const std::vector<HonoursSpelling>* spellings : {&honours.nicknames, &honours.cities}) {
+    for (const HonoursSpelling& spelling : *spellings) add(std::string(spelling.shown));
+  }
   return candidates;
 }
 
