@@ -343,10 +343,10 @@ TEST(PrintCommand, ATeamIsANicknameACityOrAFranchise) {
       {"oakland athletics", {"1901 Philadelphia Athletics"}},
   };
   const PrintingData data;
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.team);
-    const PrintOutcome outcome =
-        run(data, {"--list", "teams", "--team", c.team, "--format", "tsv"});
+  const auto clubsListed = [&](std::vector<std::string_view> arguments) {
+    arguments.insert(arguments.begin(), {"--list", "teams"});
+    arguments.insert(arguments.end(), {"--format", "tsv"});
+    const PrintOutcome outcome = run(data, arguments);
     EXPECT_EQ(outcome.exitStatus, 0) << outcome.complaint;
     std::vector<std::string> clubs;
     std::istringstream lines(outcome.output);
@@ -358,8 +358,17 @@ TEST(PrintCommand, ATeamIsANicknameACityOrAFranchise) {
       for (std::string value; std::getline(fields, value, '\t');) values.push_back(value);
       clubs.push_back(values[0] + " " + values[3] + " " + values[4]);
     }
-    EXPECT_EQ(clubs, c.clubs);
+    return clubs;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.team);
+    EXPECT_EQ(clubsListed({"--team", c.team}), c.clubs);
   }
+  // A club of several seasons is kept for any year of them, not its first alone.
+  EXPECT_EQ(clubsListed({"--team", "yankees", "--year", "1950"}),
+            std::vector<std::string>{"1913 New York Yankees"});
+  EXPECT_EQ(clubsListed({"--team", "new york", "--years", "1911-1912"}),
+            (std::vector<std::string>{"1903 New York Highlanders", "1901 New York Giants"}));
   // The rows of those clubs, in their seasons: the city's Dodgers, not the Yankees of 1955;
   // the Dodgers beaten by a perfect game.
   EXPECT_EQ(
