@@ -1,7 +1,8 @@
 // What the honours file holds, as the printing uses it: the databank's ids and full names of
 // the players of the award records, the leaders of the categories no award file holds, the
-// pennant winners, the perfect games' pitchers, the all-time leaders as rows, and the full
-// spellings of the clubs' nicknames and cities. A command reads the parts it needs alone.
+// pennant winners, the perfect games' pitchers, the all-time leaders as rows, the full
+// spellings of the clubs' nicknames and cities, and the clubs of every season with their
+// franchises. A command reads the parts it needs alone.
 #pragma once
 
 #include <string>
@@ -26,6 +27,7 @@ struct HonoursParts {
   bool careers = false;
   bool nicknames = false;
   bool cities = false;
+  bool clubs = false;  // the clubs and their franchises
 
   bool any() const;
 };
@@ -53,7 +55,7 @@ struct HonoursPennant {
 };
 
 struct HonoursPerfectGame {
-  std::string_view year, shownLast, playerId;
+  std::string_view year, shownLast, playerId, teamId, opponentId;
 };
 
 struct HonoursCareer {
@@ -68,6 +70,19 @@ struct HonoursSpelling {
   std::string_view shown, full;
 };
 
+// A club in a run of seasons under one city and nickname: "BRO", "LAD", "NL", 1932 to 1957,
+// "Brooklyn", "Dodgers".
+struct HonoursClub {
+  std::string_view teamId, franchiseId, league;
+  int firstYear = 0, lastYear = 0;
+  std::string_view city, nickname;
+};
+
+// A franchise as the databank names it: "LAD", "Los Angeles", "Dodgers".
+struct HonoursFranchise {
+  std::string_view id, city, nickname;
+};
+
 struct AwardsOfLetter {
   char letter;
   std::vector<HonoursAward> awards;  // in order of year, league and names
@@ -80,9 +95,11 @@ struct Honours {
   std::vector<HonoursLeader> leaders;    // by category, each in order of year and league
   std::vector<HonoursPennant> pennants;  // in order of year
   std::vector<HonoursPerfectGame> perfectGames;
-  std::vector<HonoursCareer> careers;      // in the order of the all-time leaders text
-  std::vector<HonoursSpelling> nicknames;  // in order of the shown spelling
-  std::vector<HonoursSpelling> cities;     // likewise
+  std::vector<HonoursCareer> careers;        // in the order of the all-time leaders text
+  std::vector<HonoursSpelling> nicknames;    // in order of the shown spelling
+  std::vector<HonoursSpelling> cities;       // likewise
+  std::vector<HonoursClub> clubs;            // by league, city and first season
+  std::vector<HonoursFranchise> franchises;  // in order of id
 };
 
 // The parts of honours.tsv of `directory` that `parts` names; nothing is opened where it
@@ -103,6 +120,12 @@ const HonoursPlayer* playerOf(const Honours& honours, std::string_view id);
 std::string_view awardPlayerId(const Honours& honours, char letter, std::string_view year,
                                std::string_view league, std::string_view shownLast,
                                std::string_view shownFirst);
+
+// The club of `teamId` in `year`, or nullptr.
+const HonoursClub* clubOf(const Honours& honours, int year, std::string_view teamId);
+
+// The franchise of `id`, or nullptr.
+const HonoursFranchise* franchiseOf(const Honours& honours, std::string_view id);
 
 // `shown` in full, or `shown` itself where the spellings have no other.
 std::string_view fullSpelling(const std::vector<HonoursSpelling>& spellings,

@@ -46,9 +46,13 @@ inline constexpr std::string_view kLeaderColumns[] = {
     "category", "year", "league", "shown_last", "shown_first", "shown_team", "player_id", "figure"};
 inline constexpr std::string_view kPennantColumns[] = {"year", "league", "shown_team", "wins",
                                                        "losses"};
-inline constexpr std::string_view kPerfectGameColumns[] = {"year", "shown_last", "player_id"};
+inline constexpr std::string_view kPerfectGameColumns[] = {"year", "shown_last", "player_id",
+                                                           "team_id", "opponent_id"};
 inline constexpr std::string_view kCareerColumns[] = {"category", "rank", "player_id", "figure"};
 inline constexpr std::string_view kSpellingColumns[] = {"shown", "full"};
+inline constexpr std::string_view kClubColumns[] = {
+    "team_id", "franchise_id", "league", "first_year", "last_year", "city", "nickname"};
+inline constexpr std::string_view kFranchiseColumns[] = {"franchise_id", "city", "nickname"};
 
 // Every player the other sections name, in order of id: his names in full, as commonly used.
 inline constexpr HonoursSection kPlayer{"player", kPlayerColumns, false};
@@ -59,20 +63,29 @@ inline constexpr HonoursSection kAward{"award", kAwardColumns, true};
 inline constexpr HonoursSection kLeader{"leader", kLeaderColumns, true};
 // The champion of each league and season, with its won-lost record.
 inline constexpr HonoursSection kPennant{"pennant", kPennantColumns, false};
-// The pitcher of each perfect game, by year and last name (without the footnote mark).
+// The pitcher of each perfect game, by year and last name (without the footnote mark), with
+// the databank's ids of his club and of its opponent.
 inline constexpr HonoursSection kPerfectGame{"perfect_game", kPerfectGameColumns, false};
 // The all-time leaders text as rows: category, place shown, player, figure.
 inline constexpr HonoursSection kCareer{"career", kCareerColumns, false};
 // The full form of each club nickname and city the data files show, in order of the shown.
 inline constexpr HonoursSection kNickname{"nickname", kSpellingColumns, false};
 inline constexpr HonoursSection kCity{"city", kSpellingColumns, false};
+// Every club of the American and National Leagues, a row for each run of seasons it played
+// under one city and nickname, in order of league, city and first season: what --team and
+// --list teams know of the clubs.
+inline constexpr HonoursSection kClub{"club", kClubColumns, false};
+// The franchise of each club, in order of id, its name as the databank gives it, split into
+// city and nickname as a club's is.
+inline constexpr HonoursSection kFranchise{"franchise", kFranchiseColumns, false};
 }  // namespace honours_section
 
 // In the order of the file.
-inline constexpr std::array<const HonoursSection*, 8> kHonoursSections = {
-    &honours_section::kPlayer,   &honours_section::kAward,       &honours_section::kLeader,
-    &honours_section::kPennant,  &honours_section::kPerfectGame, &honours_section::kCareer,
-    &honours_section::kNickname, &honours_section::kCity,
+inline constexpr std::array<const HonoursSection*, 10> kHonoursSections = {
+    &honours_section::kPlayer,    &honours_section::kAward,       &honours_section::kLeader,
+    &honours_section::kPennant,   &honours_section::kPerfectGame, &honours_section::kCareer,
+    &honours_section::kNickname,  &honours_section::kCity,        &honours_section::kClub,
+    &honours_section::kFranchise,
 };
 
 // The place of `column` among the section's fields after its name.

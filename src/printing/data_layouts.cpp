@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "printing/printed_columns.h"
+
 namespace qv {
 
 namespace {
@@ -117,7 +119,7 @@ std::string jsonLayout(const PrintedTable& table) {
     std::string key = c > 0 ? "," : "";
     appendJsonString(key, table.columns[c]);
     keys.push_back(key + ":");
-    figures.push_back(isFigureColumn(table.columns[c]));
+    figures.push_back(columnType(table.columns[c]) == ColumnType::Number);
   }
   std::string text = "[";
   text.reserve(table.rows.size() * 160);
@@ -139,14 +141,6 @@ std::string jsonLayout(const PrintedTable& table) {
     text += '}';
   }
   return text + (table.rows.empty() ? "]\n" : "\n]\n");
-}
-
-bool isFigureColumn(std::string_view column) {
-  constexpr std::string_view kWords[] = {"league", "player_id", "first_name",    "last_name",
-                                         "team",   "award",     "note",          "category",
-                                         "winner", "loser",     "club",          "opponent",
-                                         "score",  "position",  "winner_league", "loser_league"};
-  return std::find(std::begin(kWords), std::end(kWords), column) == std::end(kWords);
 }
 
 std::string jsonNumber(std::string_view value) {

@@ -41,8 +41,11 @@ PrintedTable madeTable(PendingTable& pending, const std::vector<std::size_t>& ke
 
 HonoursParts honoursPartsOf(const PrintJob& job) {
   const bool asData = outputFormatEntry(job.format).asData;
+  const bool byTeam = !job.filters.teams.empty();
   HonoursParts parts;
-  parts.nicknames = asData || !job.filters.team.empty();
+  parts.nicknames = asData || byTeam;
+  // The clubs, to find those the teams name and the spellings that stand for them.
+  parts.clubs = parts.cities = byTeam;
   if (job.list == nullptr) {
     // The leaders the honours file keeps are found too; the ids and full names where the
     // rows show them or are grouped or matched by them.
@@ -59,14 +62,15 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
       parts.players = asData;
       break;
     case ListSource::WorldSeries:
-      parts.cities = asData;
+      parts.cities = parts.cities || asData;
       break;
     case ListSource::AllTimeLeaders:
       parts.careers = asData || job.count;
       parts.players = asData;
       break;
     case ListSource::PerfectGames:
-      parts.perfectGames = parts.players = parts.cities = asData;
+      parts.players = asData;
+      parts.perfectGames = parts.clubs = asData || byTeam;
       break;
     case ListSource::LeagueLeaders:
       parts.leaders = {list.category};
@@ -75,6 +79,9 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
     case ListSource::PennantWinners:
       parts.pennants = true;
       break;
+    case ListSource::Clubs:
+      parts.clubs = true;
+      break;
   }
   return parts;
 }
@@ -82,21 +89,32 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
 PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job) {
   const Honours honours = readHonours(directory, honoursPartsOf(job));
   PendingTable pending = pendingRows(directory, job, honours);
-  return madeTable(pending, rowsPassing(pending.facts, job.filters, honours), job);
+  return madeTable(
+      pending, rowsPassing(pending.facts, job.filters, clubsOfTeams(job.filters, honours).clubs),
+      job);
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
-  // What the job needs, read once; the facts of its rows, filtered; then counted, or made
-  // and laid out.
+  // What the job needs, read once; the teams looked up; the facts of its rows, filtered;
+  // then counted, or made and laid out.
   const HonoursParts parts = honoursPartsOf(job);
   const Honours honours = readHonours(directory, parts);
+  TeamsNamed teams = clubsOfTeams(job.filters, honours);
+  if (teams.unknown)
+    return {"", 0, 0, std::move(teams.unknown)};
   PendingTable pending = pendingRows(directory, job, honours);
-  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, honours);
+  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, teams.clubs);
+  const std::size_t found = pending.facts.size();
   if (job.count)
-    return {std::to_string(kept.size()) + "\n", kept.size()};
-  if (job.list == nullptr && kept.empty())
-    return {"", 0};
-  return {outputFormatEntry(job.format).layOut(madeTable(pending, kept, job)), kept.size()};
+    return {std::to_string(kept.size()) + "\n", kept.size(), found, std::nullopt};
+  const bool asData = outputFormatEntry(job.format).asData;
+  // The text of a list that shows lines of its own in place of its rows prints them all.
+  const std::size_t printed =
+      !asData && !pending.table.textLines.empty() ? pending.table.textLines.size() : kept.size();
+  if (printed == 0 && !asData)
+    return {"", 0, found, std::nullopt};
+  return {outputFormatEntry(job.format).layOut(madeTable(pending, kept, job)), printed, found,
+          std::nullopt};
 }
 
 std::optional<std::string> printedList(const DataDirectory& directory, std::string_view name,

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/data_directory.h"
 #include "data/honours.h"
@@ -27,6 +28,12 @@ PendingTable searchRows(const DataDirectory& directory, const SearchQuery& query
 // Whether a query of that text matches rows by their players' names in full, beyond the
 // beginning of their last names that the index holds.
 bool matchesFullNames(const SearchQuery& query);
+
+// The players' names closest to a name query that found nothing (closestNames): for a last
+// name, the last names of the players ("Gehrig (Lou)"); for a full name, in either order,
+// their full names ("Ted Williams"). Nothing for a year or every award. Needs the players
+// of `honours`.
+std::vector<std::string> closestPlayerNames(const Honours& honours, const SearchQuery& query);
 
 // Groups the rows by player, in the order each first appears, under a heading each, when
 // more than one player is among them.
