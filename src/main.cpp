@@ -40,13 +40,22 @@ qv::FoundDataDirectory lookUpData(const qv::CommandLine& line) {
   return qv::findDataDirectory({line.dataDirectory, here, qv::executableDirectory()});
 }
 
-// --list and --search: printed to standard output, without a terminal.
+// A usage error: its line and where to read the usage, on standard error.
+int refuseUsage(const std::string& complaint) {
+  std::fputs(qv::usageErrorText(complaint).c_str(), stderr);
+  return qv::kExitUsage;
+}
+
+// --list and --search: printed to standard output, without a terminal; then why nothing
+// matched, or why the command was refused, on standard error.
 int reportPrinted(const qv::PrintOutcome& outcome) {
-  if (!outcome.complaint.empty()) {
-    complain(outcome.complaint);
-    return outcome.exitStatus;
-  }
-  return printAndExit(outcome.output);
+  if (outcome.exitStatus == qv::kExitUsage)
+    return refuseUsage(outcome.complaint);
+  const int written = outcome.output.empty() ? qv::kExitQuit : printAndExit(outcome.output);
+  if (outcome.complaint.empty())
+    return written;
+  complain(outcome.complaint);
+  return outcome.exitStatus;
 }
 
 // Why the terminal cannot be driven, naming the TERM value; `missing` is what its terminfo
@@ -103,9 +112,7 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ShowVersion:
       return printAndExit(std::string("quorvandellist ") + QUORVANDELLIST_VERSION + "\n");
     case qv::CommandLine::Action::Refuse:
-      complain(line.complaint);
-      std::fputs(qv::usageText().c_str(), stderr);
-      return qv::kExitUsage;
+      return refuseUsage(line.complaint);
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:

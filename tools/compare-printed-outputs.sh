@@ -42,7 +42,10 @@ done
 commands+=('--list|al-home-runs|--years|1920-1929|--format|csv' '--list|nl-mvp|--team|cardinals'
   '--list|al-wins|--team|tigers|--format|json' '--list|hall-of-fame|--league|al' '--list|al-mpv'
   '--list' '--help' '--version' '--award|nothing|--all'
-  '--list|world-series|--team|giants|--format|tsv' '--list|pennant-winners|--league|nl|--format|csv')
+  '--list|world-series|--team|giants|--format|tsv' '--list|pennant-winners|--league|nl|--format|csv'
+  '--all|--award|wins,strikeouts|--year|1924' '--all|--team|brooklyn|--award|mvp|--count'
+  '--list|teams|--team|new york' '--search|Gerhig' '--search|mantle mickey'
+  '--list|al-mvp|--team|yankes' '--year|19x4' '--list|al-mvp|--year|1900|--format|json')
 
 differences=0
 bytes=0

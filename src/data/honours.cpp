@@ -114,8 +114,24 @@ constexpr std::size_t kYear = columnOf(section::kPennant, "year"),
 namespace perfect_game {
 constexpr std::size_t kYear = columnOf(section::kPerfectGame, "year"),
                       kShownLast = columnOf(section::kPerfectGame, "shown_last"),
-                      kPlayer = columnOf(section::kPerfectGame, "player_id");
+                      kPlayer = columnOf(section::kPerfectGame, "player_id"),
+                      kTeam = columnOf(section::kPerfectGame, "team_id"),
+                      kOpponent = columnOf(section::kPerfectGame, "opponent_id");
 }  // namespace perfect_game
+namespace club {
+constexpr std::size_t kTeam = columnOf(section::kClub, "team_id"),
+                      kFranchise = columnOf(section::kClub, "franchise_id"),
+                      kLeague = columnOf(section::kClub, "league"),
+                      kFirstYear = columnOf(section::kClub, "first_year"),
+                      kLastYear = columnOf(section::kClub, "last_year"),
+                      kCity = columnOf(section::kClub, "city"),
+                      kNickname = columnOf(section::kClub, "nickname");
+}  // namespace club
+namespace franchise {
+constexpr std::size_t kId = columnOf(section::kFranchise, "franchise_id"),
+                      kCity = columnOf(section::kFranchise, "city"),
+                      kNickname = columnOf(section::kFranchise, "nickname");
+}  // namespace franchise
 namespace career {
 constexpr std::size_t kCategory = columnOf(section::kCareer, "category"),
                       kRank = columnOf(section::kCareer, "rank"),
@@ -246,6 +262,37 @@ void readStandings(PartReader& reader, Honours& honours) {
   });
 }
 
+// A season as a club's row gives it: four digits.
+int seasonOf(const HonoursFile& file, const HonoursPart& part, std::size_t row,
+             std::string_view text) {
+  int year = 0;
+  for (const char c : text) year = c >= '0' && c <= '9' ? year * 10 + (c - '0') : -1;
+  if (text.size() != 4 || year < 0)
+    file.damagedRow(part, row, "a season is four digits, not '" + std::string(text) + "'");
+  return year;
+}
+
+void readClubs(const HonoursFile& file, PartReader& reader, Honours& honours) {
+  reader.read(section::kClub, [&](const HonoursPart& part, const HonoursRows& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const auto row = rows[r];
+      const HonoursClub& c = honours.clubs.emplace_back(HonoursClub{
+          row[club::kTeam], row[club::kFranchise], row[club::kLeague],
+          seasonOf(file, part, r, row[club::kFirstYear]),
+          seasonOf(file, part, r, row[club::kLastYear]), row[club::kCity], row[club::kNickname]});
+      if (c.lastYear < c.firstYear)
+        file.damagedRow(part, r, "a club's last season comes before its first");
+    }
+  });
+  reader.read(section::kFranchise, [&](const HonoursPart& part, const HonoursRows& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      honours.franchises.push_back(
+          {rows[r][franchise::kId], rows[r][franchise::kCity], rows[r][franchise::kNickname]});
+    checkAscending(
+        file, part, honours.franchises, [](const HonoursFranchise& f) { return f.id; }, "id");
+  });
+}
+
 void readSpellings(const HonoursFile& file, PartReader& reader, const HonoursSection& s,
                    std::vector<HonoursSpelling>& spellings) {
   reader.read(s, [&](const HonoursPart& part, const HonoursRows& rows) {
@@ -261,13 +308,14 @@ void readSpellings(const HonoursFile& file, PartReader& reader, const HonoursSec
 bool HonoursParts::any() const {
   return players || allAwards || !awardLetters.empty() || allLeaders || !leaders.empty() ||
          !honours.empty() || tripleCrowns || pennants || standings || perfectGames || careers ||
-         nicknames || cities;
+         nicknames || cities || clubs;
 }
 
 HonoursParts everyHonoursPart() {
   HonoursParts parts;
   parts.players = parts.allAwards = parts.allLeaders = parts.tripleCrowns = parts.pennants =
-      parts.standings = parts.perfectGames = parts.careers = parts.nicknames = parts.cities = true;
+      parts.standings = parts.perfectGames = parts.careers = parts.nicknames = parts.cities =
+          parts.clubs = true;
   return parts;
 }
 
@@ -296,9 +344,10 @@ Honours honoursOf(const HonoursFile& file, const HonoursParts& parts) {
   if (parts.perfectGames)
     reader.read(section::kPerfectGame, [&](const HonoursPart&, const HonoursRows& rows) {
       for (std::size_t r = 0; r < rows.size(); ++r)
-        honours.perfectGames.push_back({rows[r][perfect_game::kYear],
-                                        rows[r][perfect_game::kShownLast],
-                                        rows[r][perfect_game::kPlayer]});
+        honours.perfectGames.push_back(
+            {rows[r][perfect_game::kYear], rows[r][perfect_game::kShownLast],
+             rows[r][perfect_game::kPlayer], rows[r][perfect_game::kTeam],
+             rows[r][perfect_game::kOpponent]});
     });
   if (parts.careers)
     reader.read(section::kCareer, [&](const HonoursPart&, const HonoursRows& rows) {
@@ -310,6 +359,8 @@ Honours honoursOf(const HonoursFile& file, const HonoursParts& parts) {
     readSpellings(file, reader, section::kNickname, honours.nicknames);
   if (parts.cities)
     readSpellings(file, reader, section::kCity, honours.cities);
+  if (parts.clubs)
+    readClubs(file, reader, honours);
   return honours;
 }
 
@@ -340,6 +391,23 @@ std::string_view awardPlayerId(const Honours& honours, char letter, std::string_
       return found->playerId;
   }
   return {};
+}
+
+const HonoursClub* clubOf(const Honours& honours, int year, std::string_view teamId) {
+  for (const HonoursClub& club : honours.clubs) {
+    if (club.teamId == teamId && club.firstYear <= year && year <= club.lastYear)
+      return &club;
+  }
+  return nullptr;
+}
+
+const HonoursFranchise* franchiseOf(const Honours& honours, std::string_view id) {
+  const auto found =
+      std::lower_bound(honours.franchises.begin(), honours.franchises.end(), id,
+                       [](const HonoursFranchise& franchise, std::string_view wanted) {
+                         return franchise.id < wanted;
+                       });
+  return found != honours.franchises.end() && found->id == id ? &*found : nullptr;
 }
 
 std::string_view fullSpelling(const std::vector<HonoursSpelling>& spellings,

@@ -1,8 +1,9 @@
 // What the honours file holds, as the printing uses it: the databank's ids and full names of
 // the players of the award records, the leaders of the categories no award file holds, the
 // honours no award file holds (the Gold Gloves), the triple crowns, the pennant winners, the
-// standings, the perfect games' pitchers, the all-time leaders as rows, and the full spellings
-// of the clubs' nicknames and cities. A command reads the parts it needs alone.
+// standings, the perfect games' pitchers, the all-time leaders as rows, the full spellings of
+// the clubs' nicknames and cities, and the clubs of every season with their franchises. A
+// command reads the parts it needs alone.
 #pragma once
 
 #include <array>
@@ -34,6 +35,7 @@ struct HonoursParts {
   bool careers = false;
   bool nicknames = false;
   bool cities = false;
+  bool clubs = false;  // the clubs and their franchises
 
   bool any() const;
 };
@@ -79,7 +81,7 @@ struct HonoursStanding {
 };
 
 struct HonoursPerfectGame {
-  std::string_view year, shownLast, playerId;
+  std::string_view year, shownLast, playerId, teamId, opponentId;
 };
 
 struct HonoursCareer {
@@ -92,6 +94,19 @@ struct HonoursCareer {
 // A spelling shown in the data files and its full form: "Cards" and "Cardinals".
 struct HonoursSpelling {
   std::string_view shown, full;
+};
+
+// A club in a run of seasons under one city and nickname: "BRO", "LAD", "NL", 1932 to 1957,
+// "Brooklyn", "Dodgers".
+struct HonoursClub {
+  std::string_view teamId, franchiseId, league;
+  int firstYear = 0, lastYear = 0;
+  std::string_view city, nickname;
+};
+
+// A franchise as the databank names it: "LAD", "Los Angeles", "Dodgers".
+struct HonoursFranchise {
+  std::string_view id, city, nickname;
 };
 
 struct AwardsOfLetter {
@@ -109,9 +124,11 @@ struct Honours {
   std::vector<HonoursPennant> pennants;          // in order of year
   std::vector<HonoursStanding> standings;        // by year and league, in order of finish
   std::vector<HonoursPerfectGame> perfectGames;
-  std::vector<HonoursCareer> careers;      // in the order of the all-time leaders text
-  std::vector<HonoursSpelling> nicknames;  // in order of the shown spelling
-  std::vector<HonoursSpelling> cities;     // likewise
+  std::vector<HonoursCareer> careers;        // in the order of the all-time leaders text
+  std::vector<HonoursSpelling> nicknames;    // in order of the shown spelling
+  std::vector<HonoursSpelling> cities;       // likewise
+  std::vector<HonoursClub> clubs;            // by league, city and first season
+  std::vector<HonoursFranchise> franchises;  // in order of id
 };
 
 // The parts of honours.tsv of `directory` that `parts` names; nothing is opened where it
@@ -132,6 +149,12 @@ const HonoursPlayer* playerOf(const Honours& honours, std::string_view id);
 std::string_view awardPlayerId(const Honours& honours, char letter, std::string_view year,
                                std::string_view league, std::string_view shownLast,
                                std::string_view shownFirst);
+
+// The club of `teamId` in `year`, or nullptr.
+const HonoursClub* clubOf(const Honours& honours, int year, std::string_view teamId);
+
+// The franchise of `id`, or nullptr.
+const HonoursFranchise* franchiseOf(const Honours& honours, std::string_view id);
 
 // `shown` in full, or `shown` itself where the spellings have no other.
 std::string_view fullSpelling(const std::vector<HonoursSpelling>& spellings,

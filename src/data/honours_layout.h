@@ -54,9 +54,13 @@ inline constexpr std::string_view kPennantColumns[] = {"year", "league", "shown_
 inline constexpr std::string_view kStandingColumns[] = {"year", "league",       "place",  "team_id",
                                                         "city", "nickname",     "wins",   "losses",
                                                         "ties", "games_behind", "pennant"};
-inline constexpr std::string_view kPerfectGameColumns[] = {"year", "shown_last", "player_id"};
+inline constexpr std::string_view kPerfectGameColumns[] = {"year", "shown_last", "player_id",
+                                                           "team_id", "opponent_id"};
 inline constexpr std::string_view kCareerColumns[] = {"category", "rank", "player_id", "figure"};
 inline constexpr std::string_view kSpellingColumns[] = {"shown", "full"};
+inline constexpr std::string_view kClubColumns[] = {
+    "team_id", "franchise_id", "league", "first_year", "last_year", "city", "nickname"};
+inline constexpr std::string_view kFranchiseColumns[] = {"franchise_id", "city", "nickname"};
 
 // Every player the other sections name, in order of id: his names in full, as commonly used.
 inline constexpr HonoursSection kPlayer{"player", kPlayerColumns, false};
@@ -78,21 +82,30 @@ inline constexpr HonoursSection kPennant{"pennant", kPennantColumns, false};
 // finish: its place (shared by equal percentages), city and nickname in full, won, lost,
 // tied, games behind ("0", "14.5") and whether it won the pennant ("yes", "no").
 inline constexpr HonoursSection kStanding{"standing", kStandingColumns, false};
-// The pitcher of each perfect game, by year and last name (without the footnote mark).
+// The pitcher of each perfect game, by year and last name (without the footnote mark), with
+// the databank's ids of his club and of its opponent.
 inline constexpr HonoursSection kPerfectGame{"perfect_game", kPerfectGameColumns, false};
 // The all-time leaders text as rows: category, place shown, player, figure.
 inline constexpr HonoursSection kCareer{"career", kCareerColumns, false};
 // The full form of each club nickname and city the data files show, in order of the shown.
 inline constexpr HonoursSection kNickname{"nickname", kSpellingColumns, false};
 inline constexpr HonoursSection kCity{"city", kSpellingColumns, false};
+// Every club of the American and National Leagues, a row for each run of seasons it played
+// under one city and nickname, in order of league, city and first season: what --team and
+// --list teams know of the clubs.
+inline constexpr HonoursSection kClub{"club", kClubColumns, false};
+// The franchise of each club, in order of id, its name as the databank gives it, split into
+// city and nickname as a club's is.
+inline constexpr HonoursSection kFranchise{"franchise", kFranchiseColumns, false};
 }  // namespace honours_section
 
 // In the order of the file.
-inline constexpr std::array<const HonoursSection*, 11> kHonoursSections = {
-    &honours_section::kPlayer,   &honours_section::kAward,       &honours_section::kLeader,
-    &honours_section::kHonour,   &honours_section::kTripleCrown, &honours_section::kPennant,
-    &honours_section::kStanding, &honours_section::kPerfectGame, &honours_section::kCareer,
-    &honours_section::kNickname, &honours_section::kCity,
+inline constexpr std::array<const HonoursSection*, 13> kHonoursSections = {
+    &honours_section::kPlayer,    &honours_section::kAward,       &honours_section::kLeader,
+    &honours_section::kHonour,    &honours_section::kTripleCrown, &honours_section::kPennant,
+    &honours_section::kStanding,  &honours_section::kPerfectGame, &honours_section::kCareer,
+    &honours_section::kNickname,  &honours_section::kCity,        &honours_section::kClub,
+    &honours_section::kFranchise,
 };
 
 // The place of `column` among the section's fields after its name.

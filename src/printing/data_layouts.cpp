@@ -9,6 +9,8 @@
 #include <iterator>
 #include <vector>
 
+#include "printing/printed_columns.h"
+
 namespace qv {
 
 namespace {
@@ -104,9 +106,10 @@ void appendJsonString(std::string& out, std::string_view value) {
 void appendJsonValue(std::string& out, std::string_view column, std::string_view value) {
   if (value.empty()) {
     out += "null";
-  } else if (isTruthColumn(column) && (value == "true" || value == "false")) {
+  } else if (columnType(column) == ColumnType::Truth && (value == "true" || value == "false")) {
     out += value;
-  } else if (const std::string number = isFigureColumn(column) ? jsonNumber(value) : std::string();
+  } else if (const std::string number =
+                 columnType(column) == ColumnType::Number ? jsonNumber(value) : std::string();
              !number.empty()) {
     out += number;
   } else {
@@ -130,8 +133,8 @@ std::string jsonLayout(const PrintedTable& table) {
     std::string key = c > 0 ? "," : "";
     appendJsonString(key, table.columns[c]);
     keys.push_back(key + ":");
-    figures.push_back(isFigureColumn(table.columns[c]));
-    truths.push_back(isTruthColumn(table.columns[c]));
+    figures.push_back(columnType(table.columns[c]) == ColumnType::Number);
+    truths.push_back(columnType(table.columns[c]) == ColumnType::Truth);
   }
   std::string text = "[";
   text.reserve(table.rows.size() * 160);
@@ -155,20 +158,6 @@ std::string jsonLayout(const PrintedTable& table) {
     text += '}';
   }
   return text + (table.rows.empty() ? "]\n" : "\n]\n");
-}
-
-bool isFigureColumn(std::string_view column) {
-  constexpr std::string_view kWords[] = {
-      "league",      "player_id",  "first_name",    "last_name",    "team",      "award",
-      "note",        "category",   "winner",        "loser",        "club",      "opponent",
-      "score",       "position",   "winner_league", "loser_league", "team_city", "crown",
-      "pennant",     "line",       "team_id",       "led",          "bats",      "throws",
-      "birth_place", "death_place"};
-  return std::find(std::begin(kWords), std::end(kWords), column) == std::end(kWords);
-}
-
-bool isTruthColumn(std::string_view column) {
-  return column == "pennant";
 }
 
 std::string jsonNumber(std::string_view value) {

@@ -15,15 +15,9 @@ namespace qv {
 std::string tsvLayout(const PrintedTable& table);
 std::string csvLayout(const PrintedTable& table);
 
-// Figures (the values of a figure column that are plain numbers) as numbers, "0.406" for
-// ".406", and truth values as true and false; null where a value is empty.
+// The values of a column of numbers (printed_columns.h) as numbers, "0.406" for ".406"; null
+// where a value is empty.
 std::string jsonLayout(const PrintedTable& table);
-
-// The column holds figures: JSON prints those of its values that are numbers as numbers.
-bool isFigureColumn(std::string_view column);
-
-// The column holds "true" or "false": JSON prints them as its truth values.
-bool isTruthColumn(std::string_view column);
 
 // A value as a JSON number ("0.406" for ".406"), or empty when it is no plain number.
 std::string jsonNumber(std::string_view value);

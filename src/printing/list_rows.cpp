@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <memory>
 #include <stdexcept>
 
@@ -14,6 +15,7 @@
 #include "printing/file_naming.h"
 #include "printing/printed_rows.h"
 #include "printing/season_list_rows.h"
+#include "printing/team_names.h"
 #include "printing/text_layout.h"
 #include "screen/cp437.h"
 #include "screen/text_console.h"
@@ -176,24 +178,36 @@ std::pair<std::string, std::string> withoutFootnoteMark(const std::string& shown
   return {shownLast, ""};
 }
 
-// "Boston vs. Philadelphia" as its two cities in full.
-std::pair<std::string, std::string> clubsOf(const std::string& clubs, const Honours& honours) {
-  for (const std::string_view between : {" vs. ", " vs "}) {
-    const std::size_t at = clubs.find(between);
-    if (at != std::string::npos)
-      return {std::string(fullSpelling(honours.cities, clubs.substr(0, at))),
-              std::string(fullSpelling(honours.cities, clubs.substr(at + between.size())))};
-  }
-  return {clubs, ""};
-}
-
-std::string_view perfectGamePitcher(const Honours& honours, std::string_view year,
-                                    std::string_view shownLast) {
+// The honours file's record of the perfect game of that year and pitcher, or nullptr.
+const HonoursPerfectGame* perfectGameOf(const Honours& honours, std::string_view year,
+                                        std::string_view shownLast) {
   for (const HonoursPerfectGame& game : honours.perfectGames) {
     if (game.year == year && game.shownLast == shownLast)
-      return game.playerId;
+      return &game;
   }
-  return {};
+  return nullptr;
+}
+
+// The facts of a perfect game: its year, its pitcher's league, his id, and where the clubs
+// are read, the pitcher's club and its opponent with their cities.
+RowFacts perfectGameFacts(const PerfectGame& game, const Honours& honours) {
+  const std::string year = trimmedUtf8(game[0]);
+  const HonoursPerfectGame* known =
+      perfectGameOf(honours, year, withoutFootnoteMark(trimmedUtf8(game[1])).first);
+  RowFacts facts{year, trimmedUtf8(game[5]), {}, {}, known ? std::string(known->playerId) : ""};
+  int season = 0;
+  const auto [end, error] =
+      std::from_chars(facts.year.data(), facts.year.data() + facts.year.size(), season);
+  if (known == nullptr || honours.clubs.empty() || error != std::errc() ||
+      end != facts.year.data() + facts.year.size())
+    return facts;
+  const HonoursClub* team = clubOf(honours, season, known->teamId);
+  const HonoursClub* opponent = clubOf(honours, season, known->opponentId);
+  if (team != nullptr && opponent != nullptr) {
+    facts.teams = {std::string(team->nickname), std::string(opponent->nickname)};
+    facts.cities = {std::string(team->city), std::string(opponent->city)};
+  }
+  return facts;
 }
 
 PendingTable perfectGamesRows(const DataDirectory& directory, const PrintedListEntry& list,
@@ -210,22 +224,27 @@ PendingTable perfectGamesRows(const DataDirectory& directory, const PrintedListE
   table.heads.assign(kPerfectGamesColumnHeads.begin(), kPerfectGamesColumnHeads.end());
   table.columns = printedListColumns(list);
   table.notes.assign(kPerfectGamesFootnotes.begin(), kPerfectGamesFootnotes.end());
-  for (const PerfectGame& game : *games) {
-    const std::string year = trimmedUtf8(game[0]);
-    const std::string last = withoutFootnoteMark(trimmedUtf8(game[1])).first;
-    pending.facts.push_back(
-        {year, trimmedUtf8(game[5]), {}, {}, std::string(perfectGamePitcher(honours, year, last))});
-  }
+  for (const PerfectGame& game : *games) pending.facts.push_back(perfectGameFacts(game, honours));
   pending.makeRow = [&honours, games](std::size_t i, RowFacts f, RowParts) {
     const PerfectGame& game = (*games)[i];
     PrintedRow row;
     row.shown = perfectGameFields(game);
     const auto [last, note] = withoutFootnoteMark(trimmedUtf8(game[1]));
     const PlayerNames player = playerNames(honours, f.playerId, trimmedUtf8(game[2]), last);
-    const auto [club, opponent] = clubsOf(trimmedUtf8(game[3]), honours);
-    row.values = {f.year,           leagueOf(f.leagues),  player.playerId,
-                  player.firstName, player.lastName,      club,
-                  opponent,         trimmedUtf8(game[4]), note};
+    const auto clubValue = [](const std::vector<std::string>& of, std::size_t club) {
+      return club < of.size() ? of[club] : std::string();
+    };
+    row.values = {f.year,
+                  leagueOf(f.leagues),
+                  player.playerId,
+                  player.firstName,
+                  player.lastName,
+                  clubValue(f.teams, 0),
+                  clubValue(f.teams, 1),
+                  clubValue(f.cities, 0),
+                  clubValue(f.cities, 1),
+                  trimmedUtf8(game[4]),
+                  note};
     row.facts = std::move(f);
     return row;
   };
@@ -321,6 +340,56 @@ PendingTable pennantWinnersRows(const PrintedListEntry& list, const Honours& hon
   };
   return pending;
 }
+
+// The heads of the teams, over their fields.
+constexpr std::array<PlacedText, 5> kClubHeads{
+    {{1, "YEARS"}, {12, "LEAGUE"}, {20, "CITY"}, {35, "TEAM"}, {52, "FRANCHISE"}}};
+
+// "1901-1902"; "1901" for one season.
+std::string seasonsText(const HonoursClub& club) {
+  const std::string first = std::to_string(club.firstYear);
+  return club.lastYear == club.firstYear ? first : first + "-" + std::to_string(club.lastYear);
+}
+
+PendingTable clubRows(const PrintedListEntry& list, const Honours& honours) {
+  PendingTable pending;
+  PrintedTable& table = pending.table;
+  table.title = upperCased(printedListTitle(list));
+  table.heads.assign(kClubHeads.begin(), kClubHeads.end());
+  table.columns = printedListColumns(list);
+  for (const HonoursClub& club : honours.clubs) {
+    RowFacts facts{std::to_string(club.firstYear),
+                   std::string(club.league.substr(0, 1)),
+                   {std::string(club.nickname)},
+                   {},
+                   {}};
+    facts.cities = {std::string(club.city)};
+    facts.lastYear = club.lastYear;
+    pending.facts.push_back(std::move(facts));
+  }
+  pending.makeRow = [&honours](std::size_t i, RowFacts f, RowParts) {
+    const HonoursClub& club = honours.clubs[i];
+    const std::string franchise = franchiseName(honours, club.franchiseId);
+    const auto at = [](std::size_t head) { return kClubHeads[head].column; };
+    PrintedRow row;
+    row.shown = {{"years", at(0), seasonsText(club)},
+                 {"league", at(1), leagueOf(f.leagues)},
+                 {"city", at(2), utf8ToCp437(club.city)},
+                 {"team", at(3), utf8ToCp437(club.nickname)},
+                 {"franchise", at(4), utf8ToCp437(franchise)}};
+    row.values = {f.year,
+                  std::to_string(f.lastYear),
+                  leagueOf(f.leagues),
+                  std::string(club.city),
+                  std::string(club.nickname),
+                  std::string(club.teamId),
+                  std::string(club.franchiseId),
+                  franchise};
+    row.facts = std::move(f);
+    return row;
+  };
+  return pending;
+}
 }  // namespace
 
 PendingTable listRows(const DataDirectory& directory, const PrintedListEntry& list,
@@ -344,6 +413,8 @@ PendingTable listRows(const DataDirectory& directory, const PrintedListEntry& li
       return tripleCrownsRows(list, honours);
     case ListSource::HonourWinners:
       return honourRows(list, honours);
+    case ListSource::Clubs:
+      return clubRows(list, honours);
   }
   throw std::logic_error("a printed list names no source");
 }

@@ -1,6 +1,8 @@
 // Splitting a typed full name into its first and last names.
 #include "printing/name_forms.h"
 
+#include <utility>
+
 #include "data/fixed_text.h"
 
 namespace qv {
@@ -14,6 +16,14 @@ std::vector<NameForm> fullNameForms(std::string_view name) {
        blank = name.find(' ', blank + 1))
     forms.push_back({std::string(withoutBlanksAround(name.substr(0, blank))),
                      std::string(withoutBlanksAround(name.substr(blank + 1)))});
+  return forms;
+}
+
+std::vector<NameForm> lastNameFirstForms(std::string_view name) {
+  if (name.find(',') != std::string_view::npos)
+    return {};
+  std::vector<NameForm> forms = fullNameForms(name);
+  for (NameForm& form : forms) std::swap(form.first, form.last);
   return forms;
 }
 

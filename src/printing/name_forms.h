@@ -17,4 +17,8 @@ struct NameForm {
 // and "van haltren", "george van" and "haltren"); none for a name of one word.
 std::vector<NameForm> fullNameForms(std::string_view name);
 
+// The same name typed last name first without a comma ("mantle mickey"): each split of it with
+// its two parts the other way round; none for a name of one word or with a comma.
+std::vector<NameForm> lastNameFirstForms(std::string_view name);
+
 }  // namespace qv

@@ -80,8 +80,9 @@ std::vector<CardRow> rowsOf(const PlayerCard& card,
     season.kind = CardRowKind::Season;
     season.year = lines[first].year;
     season.league = lines[first].league;
-    season.facts = {
-        season.year, leagueLetterOf(season.league), {}, {}, std::string(card.player[0])};
+    season.facts.year = season.year;
+    season.facts.leagues = leagueLetterOf(season.league);
+    season.facts.playerId = std::string(card.player[0]);
     for (std::size_t l = first; l < end; ++l) {
       const CardLine& line = lines[l];
       CardRow& row = rows.emplace_back();
@@ -95,8 +96,13 @@ std::vector<CardRow> rowsOf(const PlayerCard& card,
       row.figures = line.figures;
       row.batted = line.batted;
       row.pitched = line.pitched;
-      row.facts = {row.year, leagueLetterOf(row.league), {row.team}, {}, season.facts.playerId};
+      row.facts.year = row.year;
+      row.facts.leagues = leagueLetterOf(row.league);
+      row.facts.teams = {row.team};
+      row.facts.playerId = season.facts.playerId;
+      row.facts.cities = {row.teamCity};
       season.facts.teams.push_back(row.team);
+      season.facts.cities.push_back(row.teamCity);
       addFigures(season, row);
       addFigures(career, row);
     }
@@ -169,8 +175,9 @@ std::vector<CardClub> clubsOf(const std::vector<CardRow>& rows) {
 // The honours of the cards' players as the search prints them, by player id.
 std::map<std::string, PrintedTable> honoursOf(const DataDirectory& directory,
                                               const std::vector<PlayerCard>& cards,
-                                              const RowFilters& filters, const Honours& honours,
-                                              bool asData,
+                                              const RowFilters& filters,
+                                              const std::vector<const HonoursClub*>& teams,
+                                              const Honours& honours, bool asData,
                                               std::map<std::string, std::vector<RowFacts>>& facts) {
   SearchQuery query;
   for (const PlayerCard& card : cards) query.playerIds.emplace_back(card.player[0]);
@@ -183,7 +190,7 @@ std::map<std::string, PrintedTable> honoursOf(const DataDirectory& directory,
     table.columns = pending.table.columns;
   }
   const RowParts parts{.shown = !asData, .values = asData};
-  for (const std::size_t i : rowsPassing(pending.facts, filters, honours)) {
+  for (const std::size_t i : rowsPassing(pending.facts, filters, teams)) {
     PrintedRow row = pending.makeRow(i, pending.facts[i], parts);
     tables[row.facts.playerId].rows.push_back(std::move(row));
   }
@@ -224,25 +231,37 @@ std::vector<PlayerCard> cardsNamed(const DataDirectory& directory, std::string_v
   const CardsFile file = CardsFile::open(directory);
   std::vector<PlayerCard> cards;
   std::set<std::string> found;
-  for (const NameForm& form : forms) {
-    for (const CardPlace& place : file.named(form.last, form.first)) {
-      if (found.insert(place.playerId).second)
-        cards.push_back(file.card(place));
+  const auto add = [&](const std::vector<NameForm>& of) {
+    for (const NameForm& form : of) {
+      for (const CardPlace& place : file.named(form.last, form.first)) {
+        if (found.insert(place.playerId).second)
+          cards.push_back(file.card(place));
+      }
     }
-  }
+  };
+  add(forms);
+  // As the search does: a name that names no one may be typed last name first.
+  if (cards.empty())
+    add(lastNameFirstForms(folded));
   return cards;
 }
 
-std::vector<PrintedCard> printedCards(const DataDirectory& directory, std::vector<PlayerCard> cards,
-                                      const RowFilters& filters, bool asData) {
+HonoursParts cardHonoursParts(const RowFilters& filters) {
   HonoursParts parts;
   parts.players = parts.allAwards = parts.allLeaders = parts.standings = parts.nicknames = true;
-  const Honours honours = readHonours(directory, parts);
+  parts.clubs = parts.cities = !filters.teams.empty();
+  return parts;
+}
+
+std::vector<PrintedCard> printedCards(const DataDirectory& directory, std::vector<PlayerCard> cards,
+                                      const RowFilters& filters,
+                                      const std::vector<const HonoursClub*>& teams,
+                                      const Honours& honours, bool asData) {
   std::map<ClubSeason, const HonoursStanding*> clubs;
   for (const HonoursStanding& club : honours.standings) clubs[{club.year, club.teamId}] = &club;
   std::map<std::string, std::vector<RowFacts>> honoursFacts;
   std::map<std::string, PrintedTable> honoursTables =
-      honoursOf(directory, cards, filters, honours, asData, honoursFacts);
+      honoursOf(directory, cards, filters, teams, honours, asData, honoursFacts);
   std::vector<PrintedCard> printed;
   for (PlayerCard& card : cards) {
     const std::string id(card.player[0]);
@@ -253,7 +272,7 @@ std::vector<PrintedCard> printedCards(const DataDirectory& directory, std::vecto
     if (anyFilter(filters)) {
       std::vector<RowFacts> facts;
       for (const CardRow& row : rows) facts.push_back(row.facts);
-      const std::vector<std::size_t> kept = rowsPassing(facts, filters, honours);
+      const std::vector<std::size_t> kept = rowsPassing(facts, filters, teams);
       std::vector<CardRow> narrowed;
       for (const std::size_t i : kept) {
         if (rows[i].kind != CardRowKind::Career)

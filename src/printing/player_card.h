@@ -92,13 +92,21 @@ struct PrintedCard {
 std::string cardFigure(const CardRow& row, const CardColumn& column);
 
 // The players' cards that `name` names ("Ty Cobb", "Cobb, Ty", "T Cobb", or a last name
-// whole), each whole, in order of first name and id. A data fault is a DataFileFailure.
+// whole; where that names no one, "cobb ty" last name first), each whole, in order of first
+// name and id. A data fault is a DataFileFailure.
 std::vector<PlayerCard> cardsNamed(const DataDirectory& directory, std::string_view name);
 
-// The cards made whole for printing: their rows and honours, where the filters narrow the
-// seasons (not the career) and the honours; a card with no season left goes. `asData`: the
-// honours with their ids and full names, for the machine formats.
+// The parts of the honours file the cards need: their players' honours and the clubs of their
+// seasons, and where the filters name teams the clubs to find them by.
+HonoursParts cardHonoursParts(const RowFilters& filters);
+
+// The cards made whole for printing from the parts of cardHonoursParts: their rows and
+// honours, where the filters narrow the seasons (not the career) and the honours, their teams
+// those of `teams` (clubsOfTeams); a card with no season left goes. `asData`: the honours
+// with their ids and full names, for the machine formats.
 std::vector<PrintedCard> printedCards(const DataDirectory& directory, std::vector<PlayerCard> cards,
-                                      const RowFilters& filters, bool asData);
+                                      const RowFilters& filters,
+                                      const std::vector<const HonoursClub*>& teams,
+                                      const Honours& honours, bool asData);
 
 }  // namespace qv

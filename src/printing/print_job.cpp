@@ -41,18 +41,23 @@ PrintedTable madeTable(PendingTable& pending, const std::vector<std::size_t>& ke
 }
 
 // The cards of the players the job names: found in the cards' index, each read alone, made
-// whole with the honours file's parts they need, then counted or laid out. None found: none.
+// whole with the honours file's parts they need, then counted or laid out. None found, or
+// none whose seasons pass the filters: the format's empty answer.
 PrintedJob cardsJob(const DataDirectory& directory, const PrintJob& job) {
   std::vector<PlayerCard> cards = cardsNamed(directory, job.player);
-  if (cards.empty())
-    return {job.count ? "0\n" : "", 0};
+  const std::size_t found = cards.size();
+  const Honours honours =
+      cards.empty() ? Honours{} : readHonours(directory, cardHonoursParts(job.filters));
+  TeamsNamed teams = cards.empty() ? TeamsNamed{} : clubsOfTeams(job.filters, honours);
+  if (teams.unknown)
+    return {"", 0, 0, std::move(teams.unknown)};
   const std::vector<PrintedCard> printed =
-      printedCards(directory, std::move(cards), job.filters, outputFormatEntry(job.format).asData);
+      cards.empty() ? std::vector<PrintedCard>{}
+                    : printedCards(directory, std::move(cards), job.filters, teams.clubs, honours,
+                                   outputFormatEntry(job.format).asData);
   if (job.count)
-    return {std::to_string(printed.size()) + "\n", printed.size()};
-  if (printed.empty())
-    return {"", 0};
-  return {cardsLayout(printed, job.format), printed.size()};
+    return {std::to_string(printed.size()) + "\n", printed.size(), found, std::nullopt};
+  return {cardsLayout(printed, job.format), printed.size(), found, std::nullopt};
 }
 }  // namespace
 
@@ -62,19 +67,25 @@ ListFilters cardFilters() {
 
 HonoursParts honoursPartsOf(const PrintJob& job) {
   const bool asData = outputFormatEntry(job.format).asData;
+  const bool byTeam = !job.filters.teams.empty();
   HonoursParts parts;
-  parts.nicknames = asData || !job.filters.team.empty();
+  parts.nicknames = asData || byTeam;
+  // The clubs, to find those the teams name and the spellings that stand for them.
+  parts.clubs = parts.cities = byTeam;
   if (job.list == nullptr) {
     // The leaders the honours file keeps are found too; the ids and full names where the
     // rows show them or are grouped or matched by them.
     parts.allLeaders = true;
-    // One award asked for: of the leaders and honours the honours file keeps, its own alone.
-    if (const AwardKind* kind = awardKindNamed(job.filters.award); kind != nullptr) {
+    // Awards asked for: of the leaders and honours the honours file keeps, their own alone.
+    if (!job.filters.awards.empty()) {
       parts.allLeaders = false;
-      if (kind->category != nullptr && keptInHonoursFile(*kind))
-        parts.leaders = {kind->category};
-      else if (keptInHonoursFile(*kind))
-        parts.honours = {kind};
+      for (const std::string_view code : job.filters.awards) {
+        const AwardKind* kind = awardKindNamed(code);
+        if (kind != nullptr && kind->category != nullptr && keptInHonoursFile(*kind))
+          parts.leaders.push_back(kind->category);
+        else if (kind != nullptr && keptInHonoursFile(*kind))
+          parts.honours.push_back(kind);
+      }
     }
     parts.allAwards = parts.players =
         asData || (!job.count && groupsByPlayer(job)) || matchesFullNames(job.search);
@@ -88,14 +99,15 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
       parts.players = asData;
       break;
     case ListSource::WorldSeries:
-      parts.cities = asData;
+      parts.cities = parts.cities || asData;
       break;
     case ListSource::AllTimeLeaders:
       parts.careers = asData || job.count;
       parts.players = asData;
       break;
     case ListSource::PerfectGames:
-      parts.perfectGames = parts.players = parts.cities = asData;
+      parts.players = asData;
+      parts.perfectGames = parts.clubs = asData || byTeam;
       break;
     case ListSource::LeagueLeaders:
       parts.leaders = {list.category};
@@ -115,6 +127,9 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
       parts.honours = {awardKindNamed(list.award)};
       parts.players = asData;
       break;
+    case ListSource::Clubs:
+      parts.clubs = true;
+      break;
   }
   return parts;
 }
@@ -122,23 +137,34 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
 PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job) {
   const Honours honours = readHonours(directory, honoursPartsOf(job));
   PendingTable pending = pendingRows(directory, job, honours);
-  return madeTable(pending, rowsPassing(pending.facts, job.filters, honours), job);
+  return madeTable(
+      pending, rowsPassing(pending.facts, job.filters, clubsOfTeams(job.filters, honours).clubs),
+      job);
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
   if (!job.player.empty())
     return cardsJob(directory, job);
-  // What the job needs, read once; the facts of its rows, filtered; then counted, or made
-  // and laid out.
+  // What the job needs, read once; the teams looked up; the facts of its rows, filtered;
+  // then counted, or made and laid out.
   const HonoursParts parts = honoursPartsOf(job);
   const Honours honours = readHonours(directory, parts);
+  TeamsNamed teams = clubsOfTeams(job.filters, honours);
+  if (teams.unknown)
+    return {"", 0, 0, std::move(teams.unknown)};
   PendingTable pending = pendingRows(directory, job, honours);
-  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, honours);
+  const std::vector<std::size_t> kept = rowsPassing(pending.facts, job.filters, teams.clubs);
+  const std::size_t found = pending.facts.size();
   if (job.count)
-    return {std::to_string(kept.size()) + "\n", kept.size()};
-  if (job.list == nullptr && kept.empty())
-    return {"", 0};
-  return {outputFormatEntry(job.format).layOut(madeTable(pending, kept, job)), kept.size()};
+    return {std::to_string(kept.size()) + "\n", kept.size(), found, std::nullopt};
+  const bool asData = outputFormatEntry(job.format).asData;
+  // The text of a list that shows lines of its own in place of its rows prints them all.
+  const std::size_t printed =
+      !asData && !pending.table.textLines.empty() ? pending.table.textLines.size() : kept.size();
+  if (printed == 0 && !asData)
+    return {"", 0, found, std::nullopt};
+  return {outputFormatEntry(job.format).layOut(madeTable(pending, kept, job)), printed, found,
+          std::nullopt};
 }
 
 std::optional<std::string> printedList(const DataDirectory& directory, std::string_view name,

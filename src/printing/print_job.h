@@ -27,8 +27,12 @@ struct PrintJob {
 };
 
 struct PrintedJob {
+  // The rows in the job's format; where none passes, the format's empty answer: nothing in
+  // text, the header line in TSV and CSV, [] in JSON; with a count, the number.
   std::string output;
-  std::size_t rows = 0;
+  std::size_t rows = 0;   // printed or counted
+  std::size_t found = 0;  // before the filters: the list's rows, or those the search found
+  std::optional<UnknownTeam> unknownTeam;  // a usage error: nothing is printed
 };
 
 // The parts of the honours file the job reads: what its rows' facts, and, where it prints

@@ -10,6 +10,8 @@
 #include "data/letter_case.h"
 #include "data/triple_crowns.h"
 #include "menus/built_in_menu.h"
+#include "printing/closest_names.h"
+#include "printing/printed_columns.h"
 #include "screen/text_console.h"
 #include "viewers/list_catalogue.h"
 
@@ -34,6 +36,7 @@ constexpr PrintedListEntry kMainLists[] = {
     {.name = "standings", .source = Standings, .title = "Standings"},
     {.name = "triple-crowns", .source = TripleCrowns, .title = "Triple Crowns"},
     {.name = "gold-gloves", .source = HonourWinners, .award = "gold-glove", .title = "Gold Gloves"},
+    {.name = "teams", .source = Clubs, .title = "Teams of the American and National Leagues"},
 };
 
 // The League menu's lists: each league's list of an award, named by the award's code after
@@ -146,20 +149,6 @@ std::string titleOf(const BuiltInMenuItem& item) {
   return title;
 }
 
-std::size_t editDistance(std::string_view a, std::string_view b) {
-  std::vector<std::size_t> previous(b.size() + 1), current(b.size() + 1);
-  for (std::size_t j = 0; j <= b.size(); ++j) previous[j] = j;
-  for (std::size_t i = 1; i <= a.size(); ++i) {
-    current[0] = i;
-    for (std::size_t j = 1; j <= b.size(); ++j) {
-      const std::size_t replaced = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-      current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replaced});
-    }
-    std::swap(previous, current);
-  }
-  return previous[b.size()];
-}
-
 // The award lists of both leagues together: the Hall of Fame and the career home runs,
 // whose records carry no league and no team.
 bool ofBothLeagues(const PrintedListEntry& entry) {
@@ -191,7 +180,8 @@ const PrintedListEntry* printedListOf(const ItemAction& action) {
 
 bool comesFromHonours(const PrintedListEntry& entry) {
   return entry.source == LeagueLeaders || entry.source == PennantWinners ||
-         entry.source == Standings || entry.source == TripleCrowns || entry.source == HonourWinners;
+         entry.source == Standings || entry.source == TripleCrowns ||
+         entry.source == HonourWinners || entry.source == Clubs;
 }
 
 std::string printedListTitle(const PrintedListEntry& entry) {
@@ -242,20 +232,11 @@ std::string printingOnlyLeaders() {
   return phrase + " leaders";
 }
 
-std::vector<std::string_view> closestListNames(std::string_view name) {
-  const std::string lowered = foldedCase(name);
-  const auto distance = [&lowered](std::string_view candidate) {
-    return candidate.starts_with(lowered) ? 0 : editDistance(lowered, candidate);
-  };
-  std::size_t nearest = std::string_view::npos;
+std::vector<std::string> closestListNames(std::string_view name) {
+  std::vector<NameCandidate> candidates;
   for (const PrintedListEntry& entry : printedListTable())
-    nearest = std::min(nearest, distance(entry.name));
-  std::vector<std::string_view> closest;
-  for (const PrintedListEntry& entry : printedListTable()) {
-    if (distance(entry.name) == nearest)
-      closest.push_back(entry.name);
-  }
-  return closest;
+    candidates.push_back({comparedName(entry.name), std::string(entry.name)});
+  return closestNames(name, candidates, candidates.size());
 }
 
 std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) {
@@ -265,8 +246,8 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
     case AllTimeLeaders:
       return {"category", "rank", "player_id", "first_name", "last_name", "figure"};
     case PerfectGames:
-      return {"year", "league",   "player_id", "first_name", "last_name",
-              "club", "opponent", "score",     "note"};
+      return {"year",     "league",    "player_id",     "first_name", "last_name", "team",
+              "opponent", "team_city", "opponent_city", "score",      "note"};
     case PennantWinners:
       return {"year", "league", "team", "wins", "losses"};
     case Standings:
@@ -282,6 +263,9 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
       columns.push_back("note");
       return columns;
     }
+    case Clubs:
+      return {"first_year", "last_year", "league",       "city",
+              "team",       "team_id",   "franchise_id", "franchise"};
     case ListSource::AwardList:
     case LeagueLeaders:
     case HonourWinners:
@@ -296,7 +280,10 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
 }
 
 std::vector<std::string_view> searchColumns() {
-  return {"year", "league", "player_id", "first_name", "last_name", "team", "award", "figure"};
+  std::vector<std::string_view> columns{"year",      "league", "player_id", "first_name",
+                                        "last_name", "team",   "award",     "figure"};
+  for (const std::string_view text : textFigureColumns()) columns.push_back(text);
+  return columns;
 }
 
 ListFilters filtersOf(const PrintedListEntry& entry) {
@@ -307,9 +294,9 @@ ListFilters filtersOf(const PrintedListEntry& entry) {
     case PennantWinners:
     case Standings:
     case TripleCrowns:
-      return {.year = true, .league = true, .team = true};
     case PerfectGames:
-      return {.year = true, .league = true};
+    case Clubs:
+      return {.year = true, .league = true, .team = true};
     case ListSource::AwardList:
     case LeagueLeaders:
     case HonourWinners:

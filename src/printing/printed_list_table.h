@@ -26,6 +26,7 @@ enum class ListSource {
   Standings,       // the honours file's clubs of each league season, in order of finish
   TripleCrowns,    // the honours file's holders of the triple crowns
   HonourWinners,   // the winners of an honour that only the honours file keeps (award)
+  Clubs,           // the honours file's clubs, by the seasons of each city and nickname
 };
 
 struct PrintedListEntry {
@@ -65,13 +66,14 @@ std::string printedListNames();
 // their titles: "wins and strikeout leaders".
 std::string printingOnlyLeaders();
 
-// The names nearest to `name`: those it begins, else those fewest edits away.
-std::vector<std::string_view> closestListNames(std::string_view name);
+// The names nearest to `name` (closestNames): those it begins, else those fewest edits away.
+std::vector<std::string> closestListNames(std::string_view name);
 
 // The columns the machine formats print the list under.
 std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry);
 
-// The columns of the search and --all.
+// The columns of the search and --all: a figure that is a number under "figure", one that is
+// a text (a rookie's position) under its award's own column.
 std::vector<std::string_view> searchColumns();
 
 // What can narrow a list's rows: a list without years takes no --year, a list of both

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "data/award_file.h"
 #include "data/award_kinds.h"
@@ -14,8 +15,10 @@
 #include "data/fixed_text.h"
 #include "data/letter_case.h"
 #include "data/name_year_index.h"
+#include "printing/closest_names.h"
 #include "printing/file_naming.h"
 #include "printing/name_forms.h"
+#include "printing/printed_columns.h"
 #include "printing/printed_list_table.h"
 #include "printing/printed_rows.h"
 #include "screen/cp437.h"
@@ -99,6 +102,21 @@ Matcher matcherOf(const SearchQuery& query) {
   m.prefixOfLast = !query.exact;
   if (query.exact)
     m.wholeLast = name;
+  return m;
+}
+
+// A full name typed last name first without a comma ("mantle mickey") as the matcher of the
+// name it may mean ("Mickey Mantle"); nothing for a query of one word, a year, a comma or
+// every award.
+std::optional<Matcher> lastNameFirst(const SearchQuery& query) {
+  Matcher m = matcherOf(query);
+  const std::string name = foldedCase(withoutBlanksAround(query.text));
+  if (m.all || m.kind == QueryKind::Year || name.find(',') != std::string::npos ||
+      name.find(' ') == std::string::npos)
+    return std::nullopt;
+  m.prefixOfLast = false;
+  m.wholeLast.clear();
+  m.splits = lastNameFirstForms(name);
   return m;
 }
 
@@ -244,6 +262,37 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
           trimmedUtf8(fixedView(r.lastName)), trimmedUtf8(fixedView(r.firstName)))));
 }
 
+// Where the search's rows hold their figures: under "figure", but for the awards whose
+// figures are texts (a rookie's position), each under its own column, so that each column
+// holds one type.
+struct FigurePlaces {
+  std::size_t columns = 0;
+  std::vector<std::pair<std::string_view, std::size_t>> textColumns;  // award code, column
+};
+
+FigurePlaces figurePlaces(const std::vector<std::string_view>& columns) {
+  FigurePlaces places{columns.size(), {}};
+  for (const AwardKind& kind : awardKinds()) {
+    const auto own = std::find(columns.begin(), columns.end(), kind.figure);
+    if (!kind.figure.empty() && columnType(kind.figure) == ColumnType::Text && own != columns.end())
+      places.textColumns.push_back({kind.code, static_cast<std::size_t>(own - columns.begin())});
+  }
+  return places;
+}
+
+void placeFigure(PrintedRow& row, const FigurePlaces& places) {
+  if (row.values.empty())
+    return;
+  constexpr std::size_t kFigure = 7;  // after year ... award
+  row.values.resize(places.columns);
+  for (const auto& [award, column] : places.textColumns) {
+    if (row.facts.award == award) {
+      row.values[column] = std::move(row.values[kFigure]);
+      row.values[kFigure].clear();
+    }
+  }
+}
+
 PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honours& honours) {
   if (found.leader != nullptr) {
     const HonoursLeader& l = *found.leader;
@@ -281,6 +330,38 @@ std::string playerKeyOf(const PrintedRow& row) {
     return row.facts.playerId;
   return row.values[3] + "\t" + row.values[4];
 }
+// The rows `m` finds.
+PendingTable rowsMatching(const DataDirectory& directory, Matcher m, const Honours& honours) {
+  if (m.matchesNames())
+    findShownLasts(m, honours);
+  const auto records =
+      std::make_shared<const std::vector<AwardRecord>>(foundRecords(directory, m, honours));
+  const std::vector<const HonoursLeader*> leaders = foundLeaders(m, honours);
+  // Each leader after the index's rows of his year and the years before.
+  auto found = std::make_shared<std::vector<Found>>();
+  PendingTable pending;
+  found->reserve(records->size() + leaders.size());
+  pending.facts.reserve(records->size() + leaders.size());
+  std::size_t r = 0;
+  std::size_t l = 0;
+  while (r < records->size() || l < leaders.size()) {
+    const bool record = l == leaders.size() ||
+                        (r < records->size() && !(std::string_view(leaders[l]->year) <
+                                                  trimmedUtf8(fixedView((*records)[r].year))));
+    found->push_back(record ? Found{&(*records)[r++], nullptr} : Found{nullptr, leaders[l++]});
+    pending.facts.push_back(factsOf(found->back(), honours));
+  }
+  pending.table.heads.assign(kSearchColumnHeads.begin(), kSearchColumnHeads.end());
+  pending.table.columns = searchColumns();
+  pending.makeRow = [&honours, records, found, places = figurePlaces(pending.table.columns)](
+                        std::size_t i, RowFacts facts, RowParts parts) {
+    PrintedRow row = rowOf((*found)[i], std::move(facts), parts, honours);
+    placeFigure(row, places);
+    return row;
+  };
+  return pending;
+}
+
 }  // namespace
 
 bool matchesFullNames(const SearchQuery& query) {
@@ -293,30 +374,44 @@ bool isYearQuery(std::string_view query) {
 
 PendingTable searchRows(const DataDirectory& directory, const SearchQuery& query,
                         const Honours& honours) {
-  Matcher m = matcherOf(query);
-  if (m.matchesNames())
-    findShownLasts(m, honours);
-  const auto records =
-      std::make_shared<const std::vector<AwardRecord>>(foundRecords(directory, m, honours));
-  const std::vector<const HonoursLeader*> leaders = foundLeaders(m, honours);
-  // Each leader after the index's rows of his year and the years before.
-  auto found = std::make_shared<std::vector<Found>>();
-  PendingTable pending;
-  std::size_t r = 0;
-  std::size_t l = 0;
-  while (r < records->size() || l < leaders.size()) {
-    const bool record = l == leaders.size() ||
-                        (r < records->size() && !(std::string_view(leaders[l]->year) <
-                                                  trimmedUtf8(fixedView((*records)[r].year))));
-    found->push_back(record ? Found{&(*records)[r++], nullptr} : Found{nullptr, leaders[l++]});
-    pending.facts.push_back(factsOf(found->back(), honours));
+  PendingTable pending = rowsMatching(directory, matcherOf(query), honours);
+  if (pending.facts.empty()) {
+    if (std::optional<Matcher> reversed = lastNameFirst(query))
+      return rowsMatching(directory, std::move(*reversed), honours);
   }
-  pending.table.heads.assign(kSearchColumnHeads.begin(), kSearchColumnHeads.end());
-  pending.table.columns = searchColumns();
-  pending.makeRow = [&honours, records, found](std::size_t i, RowFacts facts, RowParts parts) {
-    return rowOf((*found)[i], std::move(facts), parts, honours);
-  };
   return pending;
+}
+
+std::vector<std::string> closestPlayerNames(const Honours& honours, const SearchQuery& query) {
+  const Matcher m = matcherOf(query);
+  if (m.all || m.kind == QueryKind::Year)
+    return {};
+  std::string typed(withoutBlanksAround(query.text));
+  std::vector<NameCandidate> candidates;
+  if (const std::size_t comma = typed.find(','); comma != std::string::npos) {
+    typed = typed.substr(comma + 1) + " " + typed.substr(0, comma);
+  } else if (typed.find(' ') == std::string::npos) {
+    // A last name: each last name once, with the first names of its players.
+    std::map<std::string, std::size_t> placeOf;
+    std::vector<std::pair<std::string, std::string>> lasts;  // the last name, its first names
+    for (const HonoursPlayer& player : honours.players) {
+      const std::string key = comparedName(player.lastName);
+      const auto [at, added] = placeOf.try_emplace(key, lasts.size());
+      if (added)
+        lasts.push_back({std::string(player.lastName), std::string(player.firstName)});
+      else
+        lasts[at->second].second += ", " + std::string(player.firstName);
+    }
+    for (const auto& [last, firsts] : lasts)
+      candidates.push_back({comparedName(last), last + " (" + firsts + ")"});
+    return closestNames(typed, candidates);
+  }
+  for (const HonoursPlayer& player : honours.players) {
+    const std::string first(player.firstName), last(player.lastName);
+    candidates.push_back({comparedName(first + last), first + " " + last});
+    candidates.push_back({comparedName(last + first), first + " " + last});
+  }
+  return closestNames(typed, candidates);
 }
 
 void groupByPlayer(PrintedTable& table) {

@@ -16,11 +16,13 @@ namespace qv {
 
 // What the filters test of a row.
 struct RowFacts {
-  std::string year;                // "1941"; empty for a row of no year
-  std::string leagues;             // the league letters the row belongs to: "A", "N", "AN"
-  std::vector<std::string> teams;  // the full nicknames of its clubs
-  std::string_view award;          // the code of its award (awardKinds()); empty for none
-  std::string playerId;            // empty when the row has no player, or his is not known
+  std::string year;                   // "1941"; empty for a row of no year
+  std::string leagues;                // the league letters the row belongs to: "A", "N", "AN"
+  std::vector<std::string> teams;     // the full nicknames of its clubs
+  std::string_view award;             // the code of its award (awardKinds()); empty for none
+  std::string playerId;               // empty when the row has no player, or his is not known
+  std::vector<std::string> cities{};  // beside `teams`, the clubs' cities where the row has them
+  int lastYear = 0;  // of a row of several seasons, its last (`year` its first); else 0
 };
 
 struct PrintedRow {

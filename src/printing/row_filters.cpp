@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "data/letter_case.h"
+#include "printing/team_names.h"
 
 namespace qv {
 
@@ -17,62 +17,89 @@ std::optional<int> yearOf(std::string_view text) {
   return year;
 }
 
-bool passes(const RowFacts& facts, const RowFilters& filters,
-            const std::vector<std::string>& teams) {
-  if (filters.firstYear) {
-    const std::optional<int> year = yearOf(facts.year);
-    if (!year || *year < *filters.firstYear || *year > *filters.lastYear)
-      return false;
+// The filters made ready for the rows: the clubs the teams name looked up once.
+struct Narrowing {
+  const RowFilters& filters;
+  const std::vector<const HonoursClub*>& clubs;
+};
+
+bool inSomeSpan(const Narrowing& n, int first, int last) {
+  return std::any_of(n.filters.years.begin(), n.filters.years.end(), [&](const YearSpan& span) {
+    return span.first <= last && first <= span.last;
+  });
+}
+
+// Whether a club of the row is one of the clubs named, in a season of the row.
+bool ofSomeClub(const Narrowing& n, const RowFacts& facts, int first, int last) {
+  for (std::size_t t = 0; t < facts.teams.size(); ++t) {
+    const std::string_view city = t < facts.cities.size() ? facts.cities[t] : std::string_view();
+    if (std::any_of(n.clubs.begin(), n.clubs.end(), [&](const HonoursClub* club) {
+          return isClubOf(*club, facts.teams[t], city, first, last);
+        }))
+      return true;
   }
-  if (!filters.league.empty() && facts.leagues.find(filters.league) == std::string::npos)
+  return false;
+}
+
+// The cheap tests first: the award and the league; the seasons only where a filter needs them.
+bool passes(const RowFacts& facts, const Narrowing& n) {
+  const RowFilters& filters = n.filters;
+  if (!filters.awards.empty() &&
+      std::find(filters.awards.begin(), filters.awards.end(), facts.award) == filters.awards.end())
     return false;
-  if (!filters.award.empty() && facts.award != filters.award)
+  if (!filters.leagues.empty() &&
+      std::none_of(filters.leagues.begin(), filters.leagues.end(),
+                   [&](char league) { return facts.leagues.find(league) != std::string::npos; }))
     return false;
-  if (!filters.team.empty()) {
-    return std::any_of(facts.teams.begin(), facts.teams.end(), [&teams](const std::string& t) {
-      return std::any_of(teams.begin(), teams.end(), [&t](const std::string& named) {
-        return sameLettersIgnoringCase(t, named);
-      });
-    });
-  }
-  return true;
+  if (filters.years.empty() && filters.teams.empty())
+    return true;
+  const std::optional<int> first = yearOf(facts.year);
+  const std::optional<int> last = facts.lastYear == 0 ? first : std::optional<int>(facts.lastYear);
+  if (!first || !last)
+    return false;
+  if (!filters.years.empty() && !inSomeSpan(n, *first, *last))
+    return false;
+  return filters.teams.empty() || ofSomeClub(n, facts, *first, *last);
 }
 }  // namespace
 
 bool anyFilter(const RowFilters& filters) {
-  return filters.firstYear || !filters.league.empty() || !filters.team.empty() ||
-         !filters.award.empty();
+  return !filters.years.empty() || !filters.leagues.empty() || !filters.teams.empty() ||
+         !filters.awards.empty();
 }
 
 std::string unappliedFilter(const RowFilters& filters, const ListFilters& applies) {
-  if (filters.firstYear && !applies.year)
+  if (!filters.years.empty() && !applies.year)
     return filters.yearOption;
-  if (!filters.league.empty() && !applies.league)
+  if (!filters.leagues.empty() && !applies.league)
     return "--league";
-  if (!filters.team.empty() && !applies.team)
+  if (!filters.teams.empty() && !applies.team)
     return "--team";
-  if (!filters.award.empty() && !applies.award)
+  if (!filters.awards.empty() && !applies.award)
     return "--award";
   return "";
 }
 
-std::vector<std::string> teamsNamed(const Honours& honours, std::string_view team) {
-  std::vector<std::string> teams{std::string(team)};
-  for (const HonoursSpelling& spelling : honours.nicknames) {
-    if (sameLettersIgnoringCase(spelling.shown, team) ||
-        sameLettersIgnoringCase(spelling.full, team))
-      teams.emplace_back(spelling.full);
+TeamsNamed clubsOfTeams(const RowFilters& filters, const Honours& honours) {
+  TeamsNamed named;
+  for (const std::string& team : filters.teams) {
+    const std::vector<const HonoursClub*> clubs = clubsNamed(honours, team);
+    if (clubs.empty()) {
+      named.unknown = UnknownTeam{team, closestNames(team, teamNameCandidates(honours))};
+      return named;
+    }
+    named.clubs.insert(named.clubs.end(), clubs.begin(), clubs.end());
   }
-  return teams;
+  return named;
 }
 
 std::vector<std::size_t> rowsPassing(const std::vector<RowFacts>& facts, const RowFilters& filters,
-                                     const Honours& honours) {
+                                     const std::vector<const HonoursClub*>& clubs) {
+  const Narrowing narrowing{filters, clubs};
   std::vector<std::size_t> passing;
-  const std::vector<std::string> teams =
-      filters.team.empty() ? std::vector<std::string>() : teamsNamed(honours, filters.team);
+  passing.reserve(facts.size());
   for (std::size_t i = 0; i < facts.size(); ++i) {
-    if (!anyFilter(filters) || passes(facts[i], filters, teams))
+    if (!anyFilter(filters) || passes(facts[i], narrowing))
       passing.push_back(i);
   }
   return passing;

@@ -1,4 +1,6 @@
-// The filters of the printed rows: a year or span of years, a league, a club, an award.
+// The filters of the printed rows: years, leagues, clubs, awards. A filter given more than
+// once, or with values separated by commas, keeps the rows of any of its values; different
+// filters must all hold.
 #pragma once
 
 #include <optional>
@@ -12,13 +14,18 @@
 
 namespace qv {
 
+// The seasons `first` to `last`: --year Y is Y to Y.
+struct YearSpan {
+  int first = 0;
+  int last = 0;
+};
+
 struct RowFilters {
-  std::optional<int> firstYear;  // --year Y is Y-Y
-  std::optional<int> lastYear;
-  std::string yearOption;  // "--year" or "--years", as given, for messages
-  std::string league;      // "A" or "N"; empty: both
-  std::string team;        // as typed; empty: every club
-  std::string_view award;  // an award code (awardKinds()); empty: every award
+  std::vector<YearSpan> years;           // of --year and --years alike; empty: every year
+  std::string yearOption;                // the first of "--year" and "--years" given, for messages
+  std::string leagues;                   // the league letters given, "A", "N" or both; empty: both
+  std::vector<std::string> teams;        // as typed; empty: every club
+  std::vector<std::string_view> awards;  // award codes (awardKinds()); empty: every award
 };
 
 bool anyFilter(const RowFilters& filters);
@@ -26,12 +33,23 @@ bool anyFilter(const RowFilters& filters);
 // The first filter given that cannot narrow a list of `applies` ("--league"), or empty.
 std::string unappliedFilter(const RowFilters& filters, const ListFilters& applies);
 
-// The full nicknames that `team` names, in any letter case: a full nickname, or a spelling
-// the data shows of one ("cards" names "Cardinals").
-std::vector<std::string> teamsNamed(const Honours& honours, std::string_view team);
+// A team given that names no club, and the names closest to it that do.
+struct UnknownTeam {
+  std::string typed;
+  std::vector<std::string> closest;
+};
 
-// The rows of `facts` that pass every filter given, by their places.
+// The clubs the filters' teams name, among those of `honours` (which must hold them), or the
+// first team that names none: a usage error.
+struct TeamsNamed {
+  std::vector<const HonoursClub*> clubs;
+  std::optional<UnknownTeam> unknown;
+};
+TeamsNamed clubsOfTeams(const RowFilters& filters, const Honours& honours);
+
+// The rows of `facts` that pass every filter given, by their places; the teams' are those of
+// `clubs` (clubsOfTeams).
 std::vector<std::size_t> rowsPassing(const std::vector<RowFacts>& facts, const RowFilters& filters,
-                                     const Honours& honours);
+                                     const std::vector<const HonoursClub*>& clubs);
 
 }  // namespace qv

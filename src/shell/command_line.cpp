@@ -8,6 +8,7 @@
 
 #include "data/award_kinds.h"
 #include "data/utf8_text.h"
+#include "printing/closest_names.h"
 #include "screen/text_console.h"
 
 namespace qv {
@@ -29,7 +30,7 @@ constexpr std::array<CommandLineOption, 16> kOptions = {{
     {"--year", "YEAR", "only the rows of YEAR"},
     {"--years", "FIRST-LAST", "only the rows of the years FIRST to LAST"},
     {"--league", "al|nl", "only the rows of the American or the National League"},
-    {"--team", "TEAM", "only the rows of that club, by any spelling of its nickname"},
+    {"--team", "TEAM", "only the rows of that club: its nickname, city or franchise"},
     {"--award", "AWARD", "only the rows of that award"},
     {"--count", "", "print the number of rows instead of the rows"},
     {"--format", "FORMAT", "how the rows print: "},
@@ -72,6 +73,30 @@ std::optional<int> yearOf(std::string_view text) {
 
 std::string quoted(std::string_view value) {
   return "'" + escapedForMessage(value) + "'";
+}
+
+// An award that is none, with the codes and names closest to it, or else every code.
+std::string unknownAwardComplaint(std::string_view award) {
+  std::vector<NameCandidate> candidates;
+  for (const AwardKind& kind : awardKinds()) {
+    candidates.push_back({comparedName(kind.code), std::string(kind.code)});
+    candidates.push_back({comparedName(kind.shownAs), std::string(kind.code)});
+  }
+  const std::vector<std::string> closest = closestNames(award, candidates);
+  return "unknown award " + quoted(award) +
+         (closest.empty() ? " (use " + awardCodesListed() + ")" : closestPhrase(closest));
+}
+
+// An argument that is no option, with the options closest to it where it looks like one.
+std::string unknownArgumentComplaint(std::string_view argument) {
+  std::vector<NameCandidate> candidates;
+  for (const CommandLineOption& option : kOptions) {
+    if (option.name.starts_with("--"))
+      candidates.push_back({comparedName(option.name), std::string(option.name)});
+  }
+  const std::string_view name = argument.substr(0, argument.find('='));
+  return "unknown argument " + quoted(argument) +
+         (name.starts_with("--") ? closestPhrase(closestNames(name, candidates)) : "");
 }
 
 // Reads the arguments into `line`; returns a complaint, or "" when they are all right.
@@ -141,7 +166,7 @@ class Parser {
     if (option.name == "--year" || option.name == "--years" || option.name == "--league" ||
         option.name == "--team" || option.name == "--award")
       return readFilter(option);
-    return "unknown argument " + quoted(argument);
+    return unknownArgumentComplaint(argument);
   }
 
   std::string readFlag(const OptionValue& option) {
@@ -156,41 +181,57 @@ class Parser {
     return "";
   }
 
+  // A filter's values, given once or again, one or several separated by commas: each adds
+  // to those given before.
   std::string readFilter(const OptionValue& option) {
     const std::string name(option.name);
     const std::optional<std::string_view> value = requiredValue(option);
     if (!value)
       return name + " needs a value";
+    if (name == "--team" && value->empty())
+      return "--team needs a club's name";
     given(name);
+    for (std::size_t from = 0; from <= value->size();) {
+      const std::size_t comma = std::min(value->find(',', from), value->size());
+      const std::string_view item = value->substr(from, comma - from);
+      if (item.empty() && value->size() > 0)
+        return name + " takes values separated by single commas, not " + quoted(*value);
+      if (std::string complaint = readFilterValue(name, item); !complaint.empty())
+        return complaint;
+      from = comma + 1;
+    }
+    return "";
+  }
+
+  std::string readFilterValue(const std::string& name, std::string_view value) {
     RowFilters& filters = line_.filters;
     if (name == "--year" || name == "--years") {
-      const std::size_t dash = name == "--years" ? value->find('-') : std::string_view::npos;
-      const std::optional<int> first = yearOf(value->substr(0, dash));
+      const std::size_t dash = name == "--years" ? value.find('-') : std::string_view::npos;
+      const std::optional<int> first = yearOf(value.substr(0, dash));
       const std::optional<int> last =
-          dash == std::string_view::npos ? first : yearOf(value->substr(dash + 1));
+          dash == std::string_view::npos ? first : yearOf(value.substr(dash + 1));
       if (!first || !last || *last < *first ||
           (name == "--years" && dash == std::string_view::npos))
         return name +
                (name == "--year" ? " takes a year such as 1941, not "
                                  : " takes two years such as 1920-1929, not ") +
-               quoted(*value);
-      filters.firstYear = first;
-      filters.lastYear = last;
-      filters.yearOption = name;
+               quoted(value);
+      filters.years.push_back({*first, *last});
+      if (filters.yearOption.empty())
+        filters.yearOption = name;
     } else if (name == "--league") {
-      const std::string lower = upperCased(*value);
-      if (lower != "AL" && lower != "NL")
-        return "--league takes al or nl, not " + quoted(*value);
-      filters.league = lower.substr(0, 1);
+      const std::string league = upperCased(value);
+      if (league != "AL" && league != "NL")
+        return "--league takes al or nl, not " + quoted(value);
+      if (filters.leagues.find(league[0]) == std::string::npos)
+        filters.leagues += league[0];
     } else if (name == "--team") {
-      if (value->empty())
-        return "--team needs a club's name";
-      filters.team = std::string(*value);
+      filters.teams.emplace_back(value);
     } else {
-      const AwardKind* kind = awardKindNamed(*value);
+      const AwardKind* kind = awardKindNamed(value);
       if (kind == nullptr)
-        return "unknown award " + quoted(*value) + " (use " + awardCodesListed() + ")";
-      filters.award = kind->code;
+        return unknownAwardComplaint(value);
+      filters.awards.push_back(kind->code);
     }
     return "";
   }

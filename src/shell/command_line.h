@@ -45,6 +45,10 @@ CommandLine parseCommandLine(const std::vector<std::string_view>& arguments);
 // The usage text, ending in a line end.
 std::string usageText();
 
+// What standard error shows of a usage error, as the GNU tools show it: the complaint after
+// the program's name, then where to read the usage, two lines.
+std::string usageErrorText(std::string_view complaint);
+
 // `text` with every control byte, and every byte that is not part of valid UTF-8, written
 // as a backslash and three octal digits, so that echoing it cannot drive the terminal.
 std::string escapedForMessage(std::string_view text);

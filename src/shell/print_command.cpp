@@ -1,10 +1,13 @@
-// The printing commands: the printed lists and search, their refusals and data faults.
+// The printing commands: the printed lists and search, their refusals and data faults, and
+// one rule for their statuses: 0 when rows were printed or counted, 1 when none matched (a
+// count prints 0, as grep -c does), 2 for a usage error.
 #include "shell/print_command.h"
 
 #include <exception>
 #include <optional>
 
 #include "data/data_file_failure.h"
+#include "printing/closest_names.h"
 #include "printing/print_job.h"
 #include "printing/printed_list_table.h"
 #include "shell/failure_message.h"
@@ -20,12 +23,18 @@ PrintOutcome refused(std::string complaint, int exitStatus) {
   return {"", std::move(complaint), exitStatus};
 }
 
+std::string inQuotes(std::string_view text) {
+  return "'" + escapedForMessage(text) + "'";
+}
+
 std::string unknownListComplaint(const std::string& name) {
-  std::string closest;
-  for (const std::string_view candidate : closestListNames(name))
-    closest += (closest.empty() ? "" : ", ") + std::string(candidate);
-  return "no list named '" + escapedForMessage(name) + "'; the closest: " + closest +
+  return "no list named " + inQuotes(name) + closestPhrase(closestListNames(name)) +
          " (--list alone prints every name)";
+}
+
+std::string unknownTeamComplaint(const UnknownTeam& team) {
+  return "unknown team " + inQuotes(team.typed) + closestPhrase(team.closest) +
+         " (--list teams prints every club)";
 }
 
 PrintJob jobOf(const CommandLine& line) {
@@ -35,6 +44,16 @@ PrintJob jobOf(const CommandLine& line) {
   job.count = line.count;
   job.format = line.format;
   return job;
+}
+
+// What a job printed, by the one rule of the statuses: its rows, or its empty answer with
+// `nothing` on standard error and status 1; an unknown team a usage error.
+PrintOutcome outcomeOf(PrintedJob job, const std::string& nothing) {
+  if (job.unknownTeam)
+    return refused(unknownTeamComplaint(*job.unknownTeam), kExitUsage);
+  if (job.rows > 0)
+    return printed(std::move(job.output));
+  return {std::move(job.output), nothing, kExitFailure};
 }
 
 PrintOutcome printList(const CommandLine& line, const DataDirectory& directory) {
@@ -47,12 +66,28 @@ PrintOutcome printList(const CommandLine& line, const DataDirectory& directory) 
     return refused(filter + " does not apply to --list " + std::string(job.list->name) +
                        ", whose rows have no such field",
                    kExitUsage);
-  return printed(runPrintJob(directory, job).output);
+  return outcomeOf(runPrintJob(directory, job),
+                   "no row of --list " + std::string(job.list->name) + " passes the filters");
 }
 
-// The cards of the players named. As a search: none found prints nothing, says so on
-// standard error, and ends with status 1, but a count is an answer, 0 among them; a filter
-// that no card's rows hold is refused as a list's is.
+// Why a search printed nothing: its name or year matched nothing (the players' names closest
+// to a name beside it), or the filters left nothing of what it found.
+std::string nothingFound(const CommandLine& line, const PrintedJob& found,
+                         const DataDirectory& directory) {
+  if (line.all)
+    return "no award passes the filters";
+  if (found.found > 0)
+    return "no award of " + inQuotes(line.query) + " passes the filters";
+  const SearchQuery query{line.query, line.exact, false};
+  HonoursParts players;
+  players.players = !isYearQuery(line.query);
+  return "no award found for " + inQuotes(line.query) +
+         closestPhrase(closestPlayerNames(readHonours(directory, players), query));
+}
+
+// The cards of the players named. None of that name: the closest names of the players the
+// honours name; none whose seasons pass the filters: said so; a filter that no card's rows
+// hold is refused as a list's is.
 PrintOutcome playerCards(const CommandLine& line, const DataDirectory& directory) {
   PrintJob job = jobOf(line);
   job.player = line.player;
@@ -60,24 +95,24 @@ PrintOutcome playerCards(const CommandLine& line, const DataDirectory& directory
     return refused(filter + " does not apply to --player, whose rows have no such field",
                    kExitUsage);
   PrintedJob found = runPrintJob(directory, job);
-  if (found.rows > 0 || line.count)
-    return printed(std::move(found.output));
-  const std::string name = "'" + escapedForMessage(line.player) + "'";
-  return refused(anyFilter(line.filters)
-                     ? "no season of a player named " + name + " passes the filters"
-                     : "no player named " + name,
-                 kExitFailure);
+  std::string nothing;
+  if (found.rows == 0 && !found.unknownTeam && found.found > 0)
+    nothing = "no season of a player named " + inQuotes(line.player) + " passes the filters";
+  else if (found.rows == 0 && !found.unknownTeam) {
+    HonoursParts players;
+    players.players = true;
+    nothing = "no player named " + inQuotes(line.player) +
+              closestPhrase(
+                  closestPlayerNames(readHonours(directory, players), {line.player, true, false}));
+  }
+  return outcomeOf(std::move(found), nothing);
 }
 
-// As grep does: a search that finds nothing prints nothing, says so on standard error, and
-// ends with status 1. A count is an answer, 0 among them.
 PrintOutcome search(const CommandLine& line, const DataDirectory& directory) {
   PrintedJob found = runPrintJob(directory, jobOf(line));
-  if (found.rows > 0 || line.count)
-    return printed(std::move(found.output));
-  const std::string what = line.all ? "no award passes the filters"
-                                    : "no award found for '" + escapedForMessage(line.query) + "'";
-  return refused(what, kExitFailure);
+  const std::string nothing =
+      found.rows > 0 || found.unknownTeam ? "" : nothingFound(line, found, directory);
+  return outcomeOf(std::move(found), nothing);
 }
 }  // namespace
 

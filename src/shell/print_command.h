@@ -8,8 +8,9 @@
 
 namespace qv {
 
-// What a printing command gives: the text for standard output, or else one line for
-// standard error, and the exit status.
+// What a printing command gives: the text for standard output (where nothing matched, the
+// format's empty answer), one line for standard error (why nothing matched, or why the
+// command was refused, when it printed nothing), and the exit status.
 struct PrintOutcome {
   std::string output;
   std::string complaint;

@@ -84,6 +84,16 @@ std::string usageText() {
     line += " " + std::string(kind.code) + (&kind == &awardKinds().back() ? "." : ",");
   }
   text += line + "\n";
+  text +=
+      "A filter given twice, or with values separated by commas, keeps the rows of any\n"
+      "of them (--award wins,strikeouts: both), and --year with --years the rows of\n"
+      "either; different filters must all hold.\n"
+      "TEAM is a nickname, for the seasons a club went by it (robins: Brooklyn\n"
+      "1914-1931); a franchise, for all its seasons under every name (dodgers: the\n"
+      "Superbas, Robins and Dodgers of Brooklyn and the Dodgers of Los Angeles); or a\n"
+      "city, for its clubs while they played there (new york: the Giants and the\n"
+      "Yankees among them). A name of several clubs means all of them; --list teams\n"
+      "prints every club with its names.\n";
   text += "\nThe lists (--list alone prints them with their titles):\n";
   line = " ";
   for (const PrintedListEntry& list : printedListTable()) {
@@ -97,7 +107,9 @@ std::string usageText() {
   text +=
       "\n"
       "A last name alone matches every name it begins (\"fox\" finds Foxx too); with\n"
-      "--exact, or a blank after it (\"fox \"), only that name whole.\n"
+      "--exact, or a blank after it (\"fox \"), only that name whole. A full name may\n"
+      "come last name first, without a comma too (\"williams ted\"). A name, a team,\n"
+      "an award or a list that matches nothing is answered with the closest that exist.\n"
       "\n"
       "Without --data-dir the data files are looked for in the current directory (when\n"
       "it holds BAll.IDX), then in the installation's share/quorvandellist, then in the\n"
@@ -108,6 +120,7 @@ std::string usageText() {
       "  quorvandellist --search fox --exact                # Nellie Fox, not Foxx\n"
       "  quorvandellist --all --team yankees --award mvp    # every Yankee MVP\n"
       "  quorvandellist --all --team yankees --award mvp --count\n"
+      "  quorvandellist --all --team brooklyn --award wins,strikeouts\n"
       "  quorvandellist --all --league al --years 1920-1929 # the AL's 1920s\n"
       "  quorvandellist --list al-home-runs --years 1920-1929 --format csv\n"
       "  quorvandellist --list leaders --format json\n"
@@ -120,14 +133,20 @@ std::string usageText() {
       "  quorvandellist --all --award gold-glove --year 1958\n"
       "\n"
       "Exit status:\n"
-      "  0       the user quit, or the list or the search was printed\n"
-      "  1       a data file could not be read, the output could not be written,\n"
-      "          or --search, --all or --player found nothing\n"
-      "  2       a refused command line, or no terminal that the program can drive\n"
+      "  0       the user quit, or rows were printed or counted\n"
+      "  1       nothing matched (--count prints 0), a data file could not be read,\n"
+      "          or the output could not be written\n"
+      "  2       a usage error (a refused option or value, an unknown list or team),\n"
+      "          or no terminal that the program can drive\n"
       "  70      an internal error\n"
       "  128+n   signal n ended the program: 129 hang-up, 130 Ctrl-C, 131 quit,\n"
       "          143 terminate\n";
   return text;
+}
+
+std::string usageErrorText(std::string_view complaint) {
+  return "quorvandellist: " + std::string(complaint) +
+         "\nTry 'quorvandellist --help' for more information.\n";
 }
 
 }  // namespace qv

@@ -76,11 +76,14 @@ TEST(CommandLineE2e, WithoutATerminalItSaysSoInOneLine) {
   EXPECT_EQ(run.output, "quorvandellist: standard input and output must be a terminal\n");
 }
 
+// The second line of every usage error, as the GNU tools write it.
+const std::string kTryHelp = "Try 'quorvandellist --help' for more information.\n";
+
 TEST(CommandLineE2e, AnUnknownArgumentLeavesTheTerminalUntouched) {
   ProgramRun run({"--colour"});
   EXPECT_EQ(run.waitForExit(), 2);
   EXPECT_EQ(run.output(), "") << "bytes reached the terminal";
-  EXPECT_NE(run.errorOutput().find("Usage: quorvandellist"), std::string::npos);
+  EXPECT_EQ(run.errorOutput(), "quorvandellist: unknown argument '--colour'\n" + kTryHelp);
   EXPECT_TRUE(sameTtyModes(run.ttyModes(), run.ttyModesAtStart()));
 }
 
@@ -167,9 +170,8 @@ TEST(CommandLineE2e, AnswersInOneCommandEach) {
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
-// Each refusal or fault: its status, its message on standard error (one line, or for a
-// command line that the parser refuses one line and the usage), nothing printed, and no
-// file made or changed.
+// Each refusal or fault: its status, its message on standard error (one line, and for a
+// usage error where to read the usage), nothing printed, and no file made or changed.
 TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
   const TempDirectory empty;
   const std::string emptyDirectory = empty.path().string();
@@ -183,15 +185,14 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
     std::string arguments;
     int status;
     std::string firstLine;  // of standard error, after "quorvandellist: "
-    bool usageFollows = false;
   };
   const Case cases[] = {
       {"--list al-mpv", 2,
        "no list named 'al-mpv'; the closest: al-mvp (--list alone prints every name)"},
-      {"--format tsv", 2, "--format goes with --list NAME, --search QUERY, --all or --player NAME",
-       true},
-      {"--search ''", 2, "--search needs a query that is not empty (--all prints every award)",
-       true},
+      {"--format tsv", 2, "--format goes with --list NAME, --search QUERY, --all or --player NAME"},
+      {"--search ''", 2, "--search needs a query that is not empty (--all prints every award)"},
+      {"--list al-mvp --team yankes", 2,
+       "unknown team 'yankes'; the closest: Yankees (--list teams prints every club)"},
       {"--list hall-of-fame --league al", 2,
        "--league does not apply to --list hall-of-fame, whose rows have no such field"},
       {"--data-dir '" + emptyDirectory + "' --list al-mvp", 1,
@@ -206,6 +207,8 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
        "--award does not apply to --player, whose rows have no such field"},
       {"--list standings --award mvp", 2,
        "--award does not apply to --list standings, whose rows have no such field"},
+      {"--search Gerhig", 1, "no award found for 'Gerhig'; the closest: Gehrig (Lou)"},
+      {"--list al-mvp --year 1900", 1, "no row of --list al-mvp passes the filters"},
       {"--data-dir '" + cut.path().string() + "' --all --count", 1,
        "data file " + cut.path().string() + "/honours.tsv: " + std::to_string(whole.size() - 1) +
            " bytes, where its table of contents says " + std::to_string(whole.size()) +
@@ -219,12 +222,125 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
     EXPECT_EQ(printed.output, "");
     const Finished complaint = runPlainly(c.arguments, "2>&1 >/dev/null <&-");
     const std::string line = "quorvandellist: " + c.firstLine + "\n";
-    if (c.usageFollows)
-      EXPECT_TRUE(complaint.output.starts_with(line + "Usage: ")) << complaint.output;
-    else
-      EXPECT_EQ(complaint.output, line);
+    EXPECT_EQ(complaint.output, c.status == 2 ? line + kTryHelp : line);
   }
   EXPECT_TRUE(std::filesystem::is_empty(empty.path()));
+}
+
+// Every usage error of the command line, those the parser finds and those found in the
+// data (a list, a team): exactly two lines on standard error, the complaint and where to
+// read the usage, nothing on standard output, status 2. --help stays whole.
+TEST(CommandLineE2e, EveryUsageErrorIsItsLineAndWhereToReadTheUsage) {
+  const std::string usageErrors[] = {
+      "--data-dir",
+      "--data-dir=",
+      "--colour",
+      "--yaer 1941",
+      "extra",
+      "--search",
+      "--search ''",
+      "--list=",
+      "--format tsv",
+      "--list --format tsv",
+      "--list al-mvp --format xml",
+      "--list al-mvp --format",
+      "--list al-mvp --search b",
+      "--all --search b",
+      "--all=yes",
+      "--year 1941",
+      "--list --count",
+      "--list al-mvp --exact",
+      "--all --exact",
+      "--all --year 19x4",
+      "--year 19x4",
+      "--all --years 1960-1950",
+      "--all --years 1920",
+      "--all --league xl",
+      "--all --league al,",
+      "--all --team ''",
+      "--all --team",
+      "--all --award strikout",
+      "--all --award wins,,era",
+      "--help=yes",
+      "--version=1",
+      "--list al-mpv",
+      "--list hall-of-fame --league al",
+      "--list leaders --year 1941",
+      "--list al-mvp --team yankes",
+      "--all --team brooklyn,yankes --count",
+      "--search ruth --team nowhere --format json",
+  };
+  for (const std::string& arguments : usageErrors) {
+    SCOPED_TRACE(arguments);
+    const Finished printed = runPlainly(arguments, "2>/dev/null <&-");
+    EXPECT_EQ(printed.status, 2);
+    EXPECT_EQ(printed.output, "");
+    const Finished errors = runPlainly(arguments, "2>&1 >/dev/null <&-");
+    const std::size_t firstEnd = errors.output.find('\n');
+    ASSERT_NE(firstEnd, std::string::npos) << errors.output;
+    EXPECT_TRUE(errors.output.starts_with("quorvandellist: ")) << errors.output;
+    EXPECT_EQ(errors.output.substr(firstEnd + 1), kTryHelp) << errors.output;
+  }
+  const Finished help = runPlainly("--help", "2>&1 </dev/null");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_GT(std::count(help.output.begin(), help.output.end(), '\n'), 60) << help.output;
+  EXPECT_TRUE(help.output.ends_with("143 terminate\n"));
+}
+
+// The commands of a new user that the program used to answer wrongly or not at all, on the
+// bundled data from a directory that holds none: the closest name, Brooklyn's clubs, both
+// awards, the one line of a usage error.
+TEST(CommandLineE2e, ForgivesANewUsersCommands) {
+  const TempDirectory elsewhere;
+  const auto ran = [&](const std::string& arguments, const std::string& redirections) {
+    return runPlainly(arguments, redirections + " <&-", elsewhere.path());
+  };
+  const Finished gerhig = ran("--search Gerhig", "2>&1");
+  EXPECT_EQ(gerhig.status, 1);
+  EXPECT_EQ(gerhig.output,
+            "quorvandellist: no award found for 'Gerhig'; the closest: Gehrig (Lou)\n");
+
+  // Brooklyn's MVPs: its franchise's in the seasons it played there, under every nickname.
+  const Finished brooklyn = ran("--all --team brooklyn --award mvp --count", "2>&1");
+  EXPECT_EQ(brooklyn.status, 0);
+  EXPECT_EQ(brooklyn.output,
+            ran("--all --team dodgers --years 1901-1957 --award mvp --count", "2>&1").output);
+  const Finished dodgersAlone = ran("--all --team 'brooklyn dodgers' --award mvp --count", "2>&1");
+  const Finished robins = ran("--all --team robins --award mvp --count", "2>&1");
+  const Finished superbas = ran("--all --team superbas --award mvp --count", "2>&1");
+  EXPECT_EQ(std::stoi(brooklyn.output),
+            std::stoi(dodgersAlone.output) + std::stoi(robins.output) + std::stoi(superbas.output));
+  EXPECT_GT(std::stoi(robins.output), 0);
+
+  const Finished both =
+      ran("--all --award wins --award strikeouts --year 1924 --league al", "2>&1");
+  EXPECT_EQ(both.status, 0);
+  EXPECT_NE(
+      both.output.find("1924   Walter    Johnson      A     Senators WINS LEADER             23"),
+      std::string::npos)
+      << both.output;
+  EXPECT_NE(both.output.find("1924   Walter    Johnson      A     Senators STRIKEOUT LEADER"),
+            std::string::npos)
+      << both.output;
+
+  const Finished year = ran("--year 19x4", "2>&1");
+  EXPECT_EQ(year.status, 2);
+  EXPECT_EQ(year.output,
+            "quorvandellist: --year takes a year such as 1941, not '19x4'\n" + kTryHelp);
+
+  const Finished yankes = ran("--list al-mvp --team yankes", "2>&1");
+  EXPECT_EQ(yankes.status, 2);
+  EXPECT_EQ(yankes.output,
+            "quorvandellist: unknown team 'yankes'; the closest: Yankees (--list teams prints "
+            "every club)\n" +
+                kTryHelp);
+
+  const Finished mantle = ran("--search 'mantle mickey'", "2>/dev/null");
+  EXPECT_EQ(mantle.status, 0);
+  EXPECT_NE(mantle.output.find("1956   Mickey    Mantle       A     Yankees  MOST VALUABLE PLAYER"),
+            std::string::npos)
+      << mantle.output;
+  EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));
 }
 
 // Every value a user supplies that reaches a message, each with control bytes in it: none
@@ -241,7 +357,9 @@ TEST(CommandLineE2e, EverySuppliedValueInAMessageIsEscaped) {
   data.write("honours.tsv", framedHonoursFile({}, "# honours.tsv: none"));
   const Case cases[] = {
       {"list name", "--list $'a\\e]0;owned\\a'", "",
-       "no list named 'a" + mark + "'; the closest: al-rookie (--list alone prints every name)"},
+       "no list named 'a" + mark + "' (--list alone prints every name)"},
+      {"team", "--all --team $'yank\\e]0;owned\\a'", "",
+       "unknown team 'yank" + mark + "' (--list teams prints every club)"},
       {"search query", "--data-dir '" + data.path().string() + "' --search $'zz\\e]0;owned\\a'", "",
        "no award found for 'zz" + mark + "'"},
       {"format", "--list al-mvp --format $'x\\e]0;owned\\a'", "",

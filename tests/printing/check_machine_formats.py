@@ -1,23 +1,19 @@
 #!/usr/bin/env python3
 """Reads back every NAME.tsv, NAME.csv and NAME.json of a directory with Python's own csv
-and json parsers (the file figure_columns there names the awards' figure columns) and checks that the three hold the same rows under the same columns, with
-figures as numbers and truth values as true and false in JSON, and null where the TSV is
-empty. Prints what differs; exit 1."""
+and json parsers and checks that the three hold the same rows under the same columns, with
+null in JSON where the TSV is empty, and that every column holds one type, the one the
+program's table of columns gives it (the file column_types there, "NAME number", "NAME
+text" or "NAME truth" a line): numbers in JSON, strings, or true and false. Prints what
+differs; exit 1."""
 import csv
 import json
 import pathlib
 import sys
 
-# The columns every list may hold; the figure columns of the awards come from the program's
-# table of award kinds, in the file figure_columns beside the tables, one a line.
-KNOWN = {"year", "league", "player_id", "first_name", "last_name", "team", "award", "figure",
-         "note", "winner", "winner_league", "loser", "loser_league", "wins", "losses", "ties",
-         "category", "rank", "club", "opponent", "score", "crown", "place", "team_city",
-         "games_behind", "pennant"}
-TEXT = {"league", "player_id", "first_name", "last_name", "team", "award", "note", "winner",
-        "winner_league", "loser", "loser_league", "category", "club", "opponent", "score",
-        "position", "crown", "team_city"}
-TRUTHS = {"pennant"}
+# The columns a list may hold and those of texts, from the program's table of columns.
+KNOWN = set()
+TEXT = set()
+TRUTHS = set()
 LEAGUES = {"AL", "NL", "ML"}
 
 
@@ -62,13 +58,15 @@ def check(base):
                 ok = got is None
             elif column in TRUTHS:
                 ok = isinstance(got, bool) and value == ("true" if got else "false")
-            elif column not in TEXT and is_number(value):
-                ok = isinstance(got, (int, float)) and not isinstance(got, bool) and \
-                    abs(got - float(value)) < 1e-9 and (isinstance(got, int)) == ("." not in value)
+            elif column not in TEXT:
+                ok = is_number(value) and isinstance(got, (int, float)) and \
+                    not isinstance(got, bool) and abs(got - float(value)) < 1e-9 and \
+                    (isinstance(got, int)) == ("." not in value)
             else:
-                ok = got == value
+                ok = got == value and isinstance(got, str)
             if not ok:
-                faults.append(f"row {number}: {column} is {got!r} in JSON, {value!r} in TSV")
+                faults.append(f"row {number}: {column} is {got!r} in JSON, {value!r} in TSV, "
+                              f"in a column of {'texts' if column in TEXT else 'truths' if column in TRUTHS else 'numbers'}")
             if column.endswith("league") and value not in LEAGUES:
                 faults.append(f"row {number}: {column} {value!r}")
     return faults
@@ -76,7 +74,13 @@ def check(base):
 
 def main():
     directory = pathlib.Path(sys.argv[1])
-    KNOWN.update((directory / "figure_columns").read_text(encoding="utf-8").split())
+    for line in (directory / "column_types").read_text(encoding="utf-8").splitlines():
+        name, kind = line.split()
+        KNOWN.add(name)
+        if kind == "text":
+            TEXT.add(name)
+        elif kind == "truth":
+            TRUTHS.add(name)
     bases = sorted({p.with_suffix("") for p in directory.glob("*.tsv")})
     failed = False
     for base in bases:

@@ -10,7 +10,7 @@
 #include "printing/print_job.h"
 #include "printing/printed_list_table.h"
 #include "printing/printing_fixture.h"
-#include "support/figure_columns.h"
+#include "support/column_types.h"
 #include "support/test_session.h"
 
 namespace qv {
@@ -38,7 +38,7 @@ TEST(MachineFormats, EveryListAndEveryAwardReadBackAlike) {
     all.format = format;
     printed.write(std::string("all") + extension, runPrintJob(data.data(), all).output);
   }
-  printed.write("figure_columns", testing::figureColumns());
+  printed.write("column_types", testing::columnTypes());
   const std::string command = "python3 '" + kChecker + "' '" + printed.path().string() + "'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
 }

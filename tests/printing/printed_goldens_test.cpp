@@ -30,6 +30,7 @@ const GoldenCase kGoldenCases[] = {
     {"search-players", nullptr, "williams"},  // three players, grouped in the text
     {"al-wins", "al-wins", nullptr},          // a list of the honours file
     {"pennant-winners", "pennant-winners", nullptr},
+    {"teams", "teams", nullptr},  // the clubs by their seasons, with their franchises
 };
 
 TEST(PrintedGoldens, ListsAndSearchesInEveryFormat) {

@@ -1,16 +1,20 @@
 // The manual page and the help text name every printed list of the table, and no other, and
-// every output format and award code of theirs.
+// every output format and award code of theirs; the README every column the lists print.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/award_kinds.h"
 #include "printing/output_format.h"
+#include "printing/print_job.h"
 #include "printing/printed_list_table.h"
+#include "printing/printing_fixture.h"
 #include "shell/command_line.h"
 
 namespace qv {
@@ -80,6 +84,53 @@ TEST(PrintedListDocs, TheHelpAndTheManualPageNameEveryFormatAndAwardCode) {
                       page.find("\n.B " + code + "\n", inPage));
     EXPECT_NE(inPage, std::string::npos);
   }
+}
+
+// The README's paragraph of the machine formats' columns names every column a list or the
+// search prints (but the award kinds' figure columns, of which it names examples), and
+// names no other.
+TEST(PrintedListDocs, TheReadmeNamesTheColumnsTheListsPrint) {
+  std::ifstream in(std::string(QUORVANDELLIST_GOLDEN_DIR) + "/../../README.md");
+  std::stringstream readme;
+  readme << in.rdbuf();
+  const std::string text = readme.str();
+  const std::size_t start = text.find("The machine formats share their column names");
+  ASSERT_NE(start, std::string::npos);
+  const std::string paragraph = text.substr(start, text.find("\n\n", start) - start);
+  std::set<std::string> named;
+  for (std::size_t at = paragraph.find('`'); at != std::string::npos;
+       at = paragraph.find('`', at + 1)) {
+    const std::size_t end = paragraph.find('`', at + 1);
+    const std::string word = paragraph.substr(at + 1, end - at - 1);
+    at = end;
+    if (!word.empty() && word != "null" &&
+        std::all_of(word.begin(), word.end(), [](char c) { return std::islower(c) || c == '_'; }))
+      named.insert(word);
+  }
+  const testing::PrintingData data;
+  std::set<std::string> printed;
+  const auto headerOf = [&](const PrintJob& job) {
+    const std::string tsv = runPrintJob(data.data(), job).output;
+    std::istringstream header(tsv.substr(0, tsv.find('\n')));
+    for (std::string column; std::getline(header, column, '\t');) printed.insert(column);
+  };
+  for (const PrintedListEntry& list : printedListTable()) {
+    PrintJob job;
+    job.list = &list;
+    job.format = OutputFormat::Tsv;
+    headerOf(job);
+  }
+  PrintJob all;
+  all.search.all = true;
+  all.format = OutputFormat::Tsv;
+  headerOf(all);
+  for (const std::string& column : printed) {
+    const bool figure = std::any_of(awardKinds().begin(), awardKinds().end(),
+                                    [&](const AwardKind& kind) { return kind.figure == column; });
+    EXPECT_TRUE(named.contains(column) || figure) << column << " is printed, not in the README";
+  }
+  for (const std::string& column : named)
+    EXPECT_TRUE(printed.contains(column)) << column << " is in the README, printed by no list";
 }
 
 }  // namespace

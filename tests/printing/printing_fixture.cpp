@@ -19,8 +19,8 @@ namespace section = honours_section;
 using Row = std::vector<std::string>;
 
 // The honours file's rows that no award record gives: the leaders and the honours only it
-// keeps, the triple crowns, the pennant winners, the standings, the perfect games' pitchers,
-// the all-time leaders as rows, and the players of these whom no award names.
+// keeps, the triple crowns, the pennant winners, the standings, the perfect games' pitchers
+// and clubs, the all-time leaders as rows, and the players of these whom no award names.
 const std::vector<Row> kLeaders = {
     {"hits", "1950", "A", "Kell", "George", "Tigers", "kellge01", "218"},
     {"hits", "1950", "N", "Snider", "Duke", "Dodgers", "snidedu01", "199"},
@@ -79,9 +79,9 @@ const std::vector<Row> kPennants = {
     {"1950", "N", "Phillies", "91", "63"},
 };
 const std::vector<Row> kPerfectGames = {
-    {"1904", "Young", "youngcy01"},
-    {"1922", "Robertson", "roberch01"},
-    {"1956", "Larsen", "larsedo01"},
+    {"1904", "Young", "youngcy01", "BOS", "PHA"},
+    {"1922", "Robertson", "roberch01", "CHA", "DET"},
+    {"1956", "Larsen", "larsedo01", "NYA", "BRO"},
 };
 const std::vector<Row> kCareers = {
     {"home_runs", "1", "ruthba01", "714"},
@@ -116,6 +116,37 @@ const std::map<std::string, std::string> kCities = {
     {"Pittsbg", "Pittsburgh"},        {"Boston", "Boston"},   {"New York", "New York"},
     {"Brooklyn", "Brooklyn"},         {"Chicago", "Chicago"}, {"Detroit", "Detroit"},
     {"Philadelphia", "Philadelphia"},
+};
+
+// The clubs, in order of league, city and first season, and their franchises: a club under
+// two nicknames (the Yankees), one under two cities (the Dodgers), a franchise of two clubs
+// of one nickname (the Braves) and a city of three clubs (New York).
+const std::vector<Row> kClubs = {
+    {"BOS", "BOS", "AL", "1901", "1907", "Boston", "Americans"},
+    {"BOS", "BOS", "AL", "1908", "1960", "Boston", "Red Sox"},
+    {"CHA", "CHW", "AL", "1901", "1960", "Chicago", "White Sox"},
+    {"CLE", "CLE", "AL", "1915", "1960", "Cleveland", "Indians"},
+    {"DET", "DET", "AL", "1901", "1960", "Detroit", "Tigers"},
+    {"NYA", "NYY", "AL", "1903", "1912", "New York", "Highlanders"},
+    {"NYA", "NYY", "AL", "1913", "1960", "New York", "Yankees"},
+    {"PHA", "OAK", "AL", "1901", "1954", "Philadelphia", "Athletics"},
+    {"BSN", "ATL", "NL", "1941", "1952", "Boston", "Braves"},
+    {"BRO", "LAD", "NL", "1914", "1931", "Brooklyn", "Robins"},
+    {"BRO", "LAD", "NL", "1932", "1957", "Brooklyn", "Dodgers"},
+    {"LAN", "LAD", "NL", "1958", "1960", "Los Angeles", "Dodgers"},
+    {"ML1", "ATL", "NL", "1953", "1960", "Milwaukee", "Braves"},
+    {"NY1", "SFG", "NL", "1901", "1957", "New York", "Giants"},
+    {"PHI", "PHI", "NL", "1901", "1960", "Philadelphia", "Phillies"},
+    {"PIT", "PIT", "NL", "1901", "1960", "Pittsburgh", "Pirates"},
+    {"SLN", "STL", "NL", "1901", "1960", "St. Louis", "Cardinals"},
+};
+const std::vector<Row> kFranchises = {
+    {"ATL", "Atlanta", "Braves"},        {"BOS", "Boston", "Red Sox"},
+    {"CHW", "Chicago", "White Sox"},     {"CLE", "Cleveland", "Indians"},
+    {"DET", "Detroit", "Tigers"},        {"LAD", "Los Angeles", "Dodgers"},
+    {"NYY", "New York", "Yankees"},      {"OAK", "Oakland", "Athletics"},
+    {"PHI", "Philadelphia", "Phillies"}, {"PIT", "Pittsburgh", "Pirates"},
+    {"SFG", "San Francisco", "Giants"},  {"STL", "St. Louis", "Cardinals"},
 };
 
 // The award records of the printing's data directory: the sample's award files and the
@@ -180,6 +211,8 @@ std::string printingHonours() {
   parts.push_back({&section::kCareer, "", kCareers});
   parts.push_back(spellingPart(section::kNickname, kNicknames));
   parts.push_back(spellingPart(section::kCity, kCities));
+  parts.push_back({&section::kClub, "", kClubs});
+  parts.push_back({&section::kFranchise, "", kFranchises});
   return honoursFileBytes(parts, "# honours.tsv of the printing's sample data");
 }
 

@@ -81,7 +81,7 @@ TEST(PrintableLists, EachListsRowsHoldItsAwardUnderItsColumns) {
 TEST(PrintableLists, AWrongNameIsAnsweredWithTheNearestNames) {
   struct Case {
     std::string name;
-    std::vector<std::string_view> closest;
+    std::vector<std::string> closest;
   };
   const Case cases[] = {
       {"al-mpv", {"al-mvp"}},

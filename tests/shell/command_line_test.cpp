@@ -68,22 +68,25 @@ TEST(CommandLine, ReadsTheFiltersAndTheSearchOptions) {
   const CommandLine years = parseCommandLine(
       {"--list", "al-mvp", "--years=1920-1929", "--league", "AL", "--team", "Cards", "--count"});
   ASSERT_EQ(years.action, Action::PrintList) << years.complaint;
-  EXPECT_EQ(years.filters.firstYear, 1920);
-  EXPECT_EQ(years.filters.lastYear, 1929);
+  ASSERT_EQ(years.filters.years.size(), 1u);
+  EXPECT_EQ(years.filters.years[0].first, 1920);
+  EXPECT_EQ(years.filters.years[0].last, 1929);
   EXPECT_EQ(years.filters.yearOption, "--years");
-  EXPECT_EQ(years.filters.league, "A");
-  EXPECT_EQ(years.filters.team, "Cards");
+  EXPECT_EQ(years.filters.leagues, "A");
+  EXPECT_EQ(years.filters.teams, std::vector<std::string>{"Cards"});
   EXPECT_TRUE(years.count);
 
   const CommandLine year = parseCommandLine({"--all", "--year", "1941", "--award", "Cy_Young"});
   ASSERT_EQ(year.action, Action::Search) << year.complaint;
   EXPECT_TRUE(year.all);
-  EXPECT_EQ(year.filters.firstYear, 1941);
-  EXPECT_EQ(year.filters.lastYear, 1941);
-  EXPECT_EQ(year.filters.award, "cy-young");
+  ASSERT_EQ(year.filters.years.size(), 1u);
+  EXPECT_EQ(year.filters.years[0].first, 1941);
+  EXPECT_EQ(year.filters.years[0].last, 1941);
+  EXPECT_EQ(year.filters.awards, std::vector<std::string_view>{"cy-young"});
 
   // The award names the search results show are taken too.
-  EXPECT_EQ(parseCommandLine({"--all", "--award", "h.r. leader"}).filters.award, "home-runs");
+  EXPECT_EQ(parseCommandLine({"--all", "--award", "h.r. leader"}).filters.awards,
+            std::vector<std::string_view>{"home-runs"});
   const CommandLine exact = parseCommandLine({"--search", "fox", "--exact", "--format", "json"});
   ASSERT_EQ(exact.action, Action::Search) << exact.complaint;
   EXPECT_TRUE(exact.exact);
@@ -186,8 +189,9 @@ TEST(CommandLine, ReadsAYearAsFourDigitsAndNothingElse) {
         continue;
       }
       ASSERT_EQ(line.action, Action::Search) << line.complaint;
-      EXPECT_EQ(line.filters.firstYear, c.first);
-      EXPECT_EQ(line.filters.lastYear, c.last);
+      ASSERT_EQ(line.filters.years.size(), 1u);
+      EXPECT_EQ(line.filters.years[0].first, c.first);
+      EXPECT_EQ(line.filters.years[0].last, c.last);
     }
   }
 }

@@ -75,7 +75,8 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
   const std::string awardHeader =
       "year\tlast_name\tfirst_name\tleague\tteam\taward\tstatistic\tplayer_id\n";
   const std::map<std::string, std::string> outputHeaders = {
-      {"perfect_games.tsv", "year\tlast_name\tfirst_name\tclubs\tscore\tleague\tplayer_id\n"},
+      {"perfect_games.tsv",
+       "year\tlast_name\tfirst_name\tclubs\tscore\tleague\tplayer_id\tteam_id\topponent_id\n"},
   };
   const CorrectionCase cases[] = {
       {"a season present: the official leader, though short of the innings, replaces Eaton",
@@ -166,7 +167,7 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
       // The perfect games: the hand-kept entries, each checked against the data.
       {"a perfect game present, without a footnote mark", "perfect_games.tsv",
        "1950\thillha01\tBRO\tPHI\t2-0\t", "perfect_games.tsv",
-       "1950\tHill\tHal\tBrooklyn vs. Phila.\t2-0\tN\thillha01\n"},
+       "1950\tHill\tHal\tBrooklyn vs. Phila.\t2-0\tN\thillha01\tBRO\tPHI\n"},
       {"no perfect game absent from the hand-kept table is listed", "perfect_games.tsv", "",
        "perfect_games.tsv", ""},
       {"a perfect game the data does not hold", "perfect_games.tsv",

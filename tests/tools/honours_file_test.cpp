@@ -45,6 +45,10 @@ TEST(HonoursFile, RefusesTablesItCannotMakeAFaithfulFileOf) {
       {"a player the players table does not name", "league_leaders.tsv",
        "strikeouts\t1960\tOwen\tOz\tN\tDodgers\t150\towenoz01\n",
        "honours.tsv: players.tsv does not name owenoz01"},
+      // A row's club is found by its season and nickname, for --team.
+      {"a club that no club of its season is", "most_valuable_players.tsv",
+       "1949\tAble\tAl\tA\tYankees\tM\t\tablea01\n",
+       "honours.tsv: most_valuable_players.tsv names the Yankees of 1949, no club of that season"},
   };
   for (const Fault& fault : faults) {
     SCOPED_TRACE(fault.what);

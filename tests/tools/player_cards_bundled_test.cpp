@@ -42,7 +42,7 @@ std::vector<std::string> linesBeginning(const std::string& text, std::string_vie
 TEST(PlayerCardsBundled, EveryFormOfANameFindsHisCard) {
   const std::string cobb = printedCards("Ty Cobb").output;
   ASSERT_TRUE(cobb.starts_with("Ty Cobb (cobbty01)\n")) << cobb.substr(0, 200);
-  for (const std::string_view form : {"Cobb, Ty", "T Cobb", "ty cobb", "  TY  COBB "}) {
+  for (const std::string_view form : {"Cobb, Ty", "T Cobb", "ty cobb", "  TY  COBB ", "cobb ty"}) {
     SCOPED_TRACE(form);
     const PrintedJob found = printedCards(form);
     EXPECT_EQ(found.rows, 1u);
@@ -63,11 +63,19 @@ TEST(PlayerCardsBundled, TwoPlayersOfOneNameEachUnderHisId) {
         << id;
 }
 
+// The format's empty answer: nothing in text, the header line in TSV, [] in JSON.
 TEST(PlayerCardsBundled, ANameNoOneHasFindsNoCard) {
-  for (const OutputFormat format : {OutputFormat::Text, OutputFormat::Tsv, OutputFormat::Json}) {
+  const std::string header =
+      printedCards("Ty Cobb", OutputFormat::Tsv)
+          .output.substr(0, printedCards("Ty Cobb", OutputFormat::Tsv).output.find('\n') + 1);
+  ASSERT_TRUE(header.starts_with("player_id\tfirst_name\tlast_name\tline\t")) << header;
+  for (const auto& [format, empty] :
+       {std::pair{OutputFormat::Text, std::string()}, std::pair{OutputFormat::Tsv, header},
+        std::pair{OutputFormat::Json, std::string("[]\n")}}) {
     const PrintedJob none = printedCards("Nobody Atall", format);
     EXPECT_EQ(none.rows, 0u);
-    EXPECT_EQ(none.output, "");
+    EXPECT_EQ(none.found, 0u);
+    EXPECT_EQ(none.output, empty);
   }
 }
 
@@ -89,7 +97,7 @@ TEST(PlayerCardsBundled, ASeasonSplitBetweenClubsHasItsTotal) {
 
 TEST(PlayerCardsBundled, AFilterNarrowsTheSeasonsNotTheCareer) {
   RowFilters of1911;
-  of1911.firstYear = of1911.lastYear = 1911;
+  of1911.years = {{1911, 1911}};
   of1911.yearOption = "--year";
   const std::string whole = printedCards("Ty Cobb", OutputFormat::Tsv).output;
   const std::string narrowed = printedCards("Ty Cobb", OutputFormat::Tsv, of1911).output;
@@ -104,7 +112,7 @@ TEST(PlayerCardsBundled, AFilterNarrowsTheSeasonsNotTheCareer) {
   EXPECT_NE(text.find("1911   Ty        Cobb         A     Tigers   HITS LEADER"),
             std::string::npos);
   RowFilters of1950 = of1911;
-  of1950.firstYear = of1950.lastYear = 1950;
+  of1950.years = {{1950, 1950}};
   EXPECT_EQ(printedCards("Ty Cobb", OutputFormat::Text, of1950).rows, 0u);
 }
 

@@ -18,7 +18,7 @@
 #include "data/honours.h"
 #include "printing/print_job.h"
 #include "printing/printed_list_table.h"
-#include "support/figure_columns.h"
+#include "support/column_types.h"
 #include "support/test_session.h"
 #include "viewers/award_list_viewer.h"
 #include "viewers/list_catalogue.h"
@@ -158,7 +158,7 @@ TEST(PrintedBundledLists, EveryTableReadsBackAlikeInEachFormat) {
     out.write(std::string("all") + extension,
               printed(nullptr, format, {.text = "", .exact = false, .all = true}));
   }
-  out.write("figure_columns", testing::figureColumns());
+  out.write("column_types", testing::columnTypes());
   const std::string command = "python3 '" + std::string(QUORVANDELLIST_GOLDEN_DIR) +
                               "/../printing/check_machine_formats.py' '" + out.path().string() +
                               "'";
@@ -191,10 +191,12 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
     std::string_view row;
   };
   const std::string_view wilson1930 = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\n";
+  // The search's rows hold a position column after the figure, empty but for rookies.
+  const std::string_view wilson1930Found = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\n";
   const Printed cases[] = {
       {"nl-rbi", "", OutputFormat::Tsv, wilson1930},
       {"most-rbi", "", OutputFormat::Tsv, wilson1930},
-      {"", "Hack Wilson", OutputFormat::Tsv, wilson1930},
+      {"", "Hack Wilson", OutputFormat::Tsv, wilson1930Found},
       {"nl-rbi", "", OutputFormat::Text,
        "1930       Hack      Wilson           Cubs            190\n"},
       {"leaders", "", OutputFormat::Csv, "runs_batted_in,1,ruthba01,Babe,Ruth,2209\r\n"},
@@ -206,7 +208,7 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
       {"al-strikeouts", "", OutputFormat::Tsv,
        "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\n"},
       {"", "Rube Waddell", OutputFormat::Tsv,
-       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\n"},
+       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\t\n"},
   };
   for (const Printed& c : cases) {
     const std::string output = c.list.empty()

@@ -75,7 +75,7 @@ TEST(SeasonListsBundled, FiltersNarrowThemAndCountCountsTheSameRows) {
        {0, 2, 7},
        {"1927 hoytwa01 .759"}},
       {{"--all", "--award", "gold-glove", "--year", "1960", "--league", "nl", "--team", "braves"},
-       {0, 2, 7},
+       {0, 2, 8},  // the position beside the figures, as a rookie's
        {"1960 crandde01 C", "1960 aaronha01 RF"}},
       {{"--player", "Ty Cobb", "--years", "1927-1930"},
        {3, 4, 6, 12},

@@ -163,8 +163,15 @@ Databank loadDatabank(const std::filesystem::path& directory) {
     for (const auto& row : teams.rows) {
       const RowReader r{teams, &row};
       databank.teams[{r.number("yearID"), r.text("teamID")}] = {
-          r.text("lgID"), r.text("name"), r.number("G"),
+          r.text("lgID"), r.text("name"), r.text("franchID"),    r.number("G"),
           r.number("W"),  r.number("L"),  r.text("LgWin") == "Y"};
+    }
+  }
+  {
+    const Table franchises = readCsv(directory / "TeamsFranchises.csv");
+    for (const auto& row : franchises.rows) {
+      const RowReader r{franchises, &row};
+      databank.franchises[r.text("franchID")] = r.text("franchName");
     }
   }
   const std::vector<std::string> battingFigures = figureColumns(StatisticsTable::Batting);

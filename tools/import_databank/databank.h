@@ -25,8 +25,9 @@ struct Biography {
 };
 
 struct TeamSeason {
-  std::string league;  // "AL", "NL", ...
-  std::string name;    // "New York Yankees"
+  std::string league;     // "AL", "NL", ...
+  std::string name;       // "New York Yankees"
+  std::string franchise;  // the franchise it belongs to (Teams.csv franchID): "NYY"
   int games = 0;
   int wins = 0, losses = 0;
   bool wonPennant = false;  // the league's champion (Teams.csv LgWin "Y")
@@ -91,6 +92,7 @@ struct Databank {
   std::map<std::string, Person> people;                     // by playerID
   std::map<std::string, Biography> biographies;             // by playerID
   std::map<std::pair<int, std::string>, TeamSeason> teams;  // by (year, teamID)
+  std::map<std::string, std::string> franchises;            // the franchise's name by franchID
   std::vector<BattingStint> batting;
   std::vector<PitchingStint> pitching;
   std::vector<Appearance> appearances;

@@ -57,7 +57,9 @@ void checkPitcher(const ImportSources& sources, const PerfectGame& game) {
 }  // namespace
 
 Table perfectGamesTable(const ImportSources& sources) {
-  Table table{{"year", "last_name", "first_name", "clubs", "score", "league", "player_id"}, {}};
+  Table table{{"year", "last_name", "first_name", "clubs", "score", "league", "player_id",
+               "team_id", "opponent_id"},
+              {}};
   for (const PerfectGame& game : sources.facts.perfectGames) {
     checkPitcher(sources, game);
     const Person name = displayName(sources.databank, sources.facts, game.playerId);
@@ -68,7 +70,7 @@ Table perfectGamesTable(const ImportSources& sources) {
                           within(lastName, kLastNameRoom, "the last name"),
                           within(name.firstName, kFirstNameRoom, "the first name"),
                           clubsOf(sources, game), within(game.score, kScoreRoom, "the score"),
-                          league.substr(0, 1), game.playerId});
+                          league.substr(0, 1), game.playerId, game.teamId, game.opponentId});
   }
   return table;
 }

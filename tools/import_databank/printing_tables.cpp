@@ -14,6 +14,7 @@ std::vector<NamedTable> printingTables(const ImportSources& sources,
   tables.push_back({"biographies.tsv", biographiesTable(sources, players)});
   tables.push_back({"official_figures.tsv", officialFiguresTable(sources, lines)});
   tables.push_back({"standings.tsv", standingsTable(sources)});
+  tables.push_back({"franchises.tsv", franchisesTable(sources)});
   return tables;
 }
 

@@ -1,6 +1,7 @@
 // The tables that only the printing commands read: a player's card (his season lines, his
-// biography and the record books' figures that his lines do not sum to) and the standings,
-// which name no one in the honours file; and the Gold Gloves, whose players it names.
+// biography and the record books' figures that his lines do not sum to), the standings and
+// the franchises, which name no one in the honours file; and the Gold Gloves, whose players
+// it names (the import writes them among the honours' tables).
 #pragma once
 
 #include <set>
@@ -23,9 +24,14 @@ std::vector<NamedTable> printingTables(const ImportSources& sources,
                                        const std::set<std::string>& namedPlayers);
 
 // Every club of the major leagues in every season through 1960, in order of finish: year,
-// league, place, team_id, city, nickname (in full), wins, losses, ties, games_behind,
-// pennant ("yes" or "no").
+// league, place, team_id, franchise_id, city, nickname (in full), wins, losses, ties,
+// games_behind, pennant ("yes" or "no").
 Table standingsTable(const ImportSources& sources);
+
+// The franchise of every club of the standings, by its id, its name as TeamsFranchises.csv
+// gives it split as a club's name is: franchise_id, city, nickname ("LAD", "Los Angeles",
+// "Dodgers").
+Table franchisesTable(const ImportSources& sources);
 
 // The Gold Gloves 1957-1960 by position: year, last_name, first_name, league, team,
 // statistic (the position), player_id.

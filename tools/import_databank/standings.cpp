@@ -2,9 +2,12 @@
 // won-lost percentage, with its games behind the leader. The won-lost records are the
 // databank's, the play-off games for a pennant included, as the standings of the day counted
 // them. A club's ties are the games it played beyond its wins and losses (a few clubs of the
-// 1880s and 1890s have fewer games than decisions in the databank, and none).
+// 1880s and 1890s have fewer games than decisions in the databank, and none). Each club names
+// its franchise, whose name the franchises table gives.
 #include <algorithm>
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <tuple>
 #include <utility>
 
@@ -55,8 +58,8 @@ Table standingsTable(const ImportSources& sources) {
     byLeagueSeason[{year, team.league}].push_back(
         {teamId, &team, cityOf(sources.facts, team.name), nicknameOf(sources.facts, team.name)});
   }
-  Table table{{"year", "league", "place", "team_id", "city", "nickname", "wins", "losses", "ties",
-               "games_behind", "pennant"},
+  Table table{{"year", "league", "place", "team_id", "franchise_id", "city", "nickname", "wins",
+               "losses", "ties", "games_behind", "pennant"},
               {}};
   for (auto& [leagueSeason, clubs] : byLeagueSeason) {
     // By percentage; of equal percentages (who share a place), the more games won first.
@@ -76,11 +79,28 @@ Table standingsTable(const ImportSources& sources) {
         place = i + 1;
       const int halfGamesBehind = (leader.wins - t.wins) + (t.losses - leader.losses);
       table.rows.push_back({std::to_string(leagueSeason.first), leagueSeason.second,
-                            std::to_string(place), c.teamId, c.city, c.nickname,
+                            std::to_string(place), c.teamId, t.franchise, c.city, c.nickname,
                             std::to_string(t.wins), std::to_string(t.losses),
                             std::to_string(std::max(0, t.games - t.wins - t.losses)),
                             gamesText(halfGamesBehind), t.wonPennant ? "yes" : "no"});
     }
+  }
+  return table;
+}
+
+Table franchisesTable(const ImportSources& sources) {
+  std::set<std::string> named;
+  for (const auto& [key, team] : sources.databank.teams) {
+    if (countsForCareers(team.league, key.first))
+      named.insert(team.franchise);
+  }
+  Table table{{"franchise_id", "city", "nickname"}, {}};
+  for (const std::string& id : named) {
+    const auto found = sources.databank.franchises.find(id);
+    if (found == sources.databank.franchises.end())
+      throw std::runtime_error("TeamsFranchises.csv names no franchise " + id);
+    table.rows.push_back(
+        {id, cityOf(sources.facts, found->second), nicknameOf(sources.facts, found->second)});
   }
   return table;
 }

@@ -20,7 +20,7 @@ Table pennantWinnersTable(const ImportSources& sources);
 
 // The hand-kept perfect games: year, last name (with its footnote mark), first name, clubs,
 // score and the league letter of the pitcher's club (the six items of the perfect games file),
-// then the pitcher's id.
+// then the pitcher's id and the databank's ids of his club and its opponent.
 Table perfectGamesTable(const ImportSources& sources);
 
 // The career leaders through 1960 as display lines: four pages of 13 lines at most, each

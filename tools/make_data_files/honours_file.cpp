@@ -200,6 +200,107 @@ HonoursPartRows cityPart(const std::filesystem::path& dataDirectory) {
                    section::kCity);
 }
 
+// The clubs of the American and National Leagues in the standings: a row for each run of
+// consecutive seasons under one team id, franchise, city and nickname, in order of league,
+// city and first season.
+HonoursPartRows clubPart(const std::filesystem::path& dataDirectory) {
+  const Table t = tableOf(dataDirectory, "standings.tsv");
+  // By club, the seasons in order.
+  std::map<Row, std::vector<int>> seasonsOf;
+  for (const Row& r : t.rows) {
+    const std::string& league = r[t.column("league")];
+    if (league != "AL" && league != "NL")
+      continue;
+    seasonsOf[{league, r[t.column("city")], r[t.column("team_id")], r[t.column("franchise_id")],
+               r[t.column("nickname")]}]
+        .push_back(std::stoi(r[t.column("year")]));
+  }
+  std::vector<std::tuple<std::string, std::string, int, Row>> runs;
+  for (auto& [club, seasons] : seasonsOf) {
+    std::sort(seasons.begin(), seasons.end());
+    for (std::size_t first = 0, next; first < seasons.size(); first = next) {
+      for (next = first + 1; next < seasons.size() && seasons[next] == seasons[next - 1] + 1;)
+        ++next;
+      const auto& [league, city, teamId, franchiseId, nickname] =
+          std::tie(club[0], club[1], club[2], club[3], club[4]);
+      runs.push_back({league,
+                      city,
+                      seasons[first],
+                      {teamId, franchiseId, league, std::to_string(seasons[first]),
+                       std::to_string(seasons[next - 1]), city, nickname}});
+    }
+  }
+  std::sort(runs.begin(), runs.end());
+  HonoursPartRows part{&section::kClub, "", {}};
+  for (auto& run : runs) part.rows.push_back(std::move(std::get<3>(run)));
+  return part;
+}
+
+// The franchise of every club of `clubs`, in order of id.
+HonoursPartRows franchisePart(const std::filesystem::path& dataDirectory,
+                              const HonoursPartRows& clubs) {
+  std::set<std::string> named;
+  for (const Row& club : clubs.rows) named.insert(club[columnOf(section::kClub, "franchise_id")]);
+  const Table t = tableOf(dataDirectory, "franchises.tsv");
+  HonoursPartRows part{&section::kFranchise, "", {}};
+  for (const Row& r : t.rows) {
+    if (named.erase(r[t.column("franchise_id")]) > 0)
+      part.rows.push_back(
+          {r[t.column("franchise_id")], r[t.column("city")], r[t.column("nickname")]});
+  }
+  if (!named.empty())
+    throw std::runtime_error(kFileName + ": franchises.tsv does not name " + *named.begin());
+  std::sort(part.rows.begin(), part.rows.end());
+  return part;
+}
+
+// Fails on a club that a table names in a season and that is no club, or more than one, of
+// that season: a row's club is known by its season and nickname, so that --team can find it.
+void checkClubsNamed(const std::filesystem::path& dataDirectory, const HonoursPartRows& nicknames,
+                     const HonoursPartRows& clubs) {
+  std::map<std::string, std::string> fullOf;
+  for (const Row& r : nicknames.rows) fullOf[r[0]] = r[1];
+  const auto check = [&](std::string_view table, const std::string& year,
+                         const std::string& shown) {
+    const auto full = fullOf.find(shown);
+    const std::string nickname = full == fullOf.end() ? shown : full->second;
+    const int season = std::stoi(year);
+    std::size_t found = 0;
+    for (const Row& club : clubs.rows)
+      found += club[6] == nickname && std::stoi(club[3]) <= season && season <= std::stoi(club[4]);
+    if (found != 1)
+      throw std::runtime_error(kFileName + ": " + std::string(table) + " names the " + nickname +
+                               " of " + year + ", " +
+                               (found == 0 ? "no club" : "more than one club") + " of that season");
+  };
+  const auto checkColumn = [&](std::string_view table, std::string_view column) {
+    const Table t = tableOf(dataDirectory, table);
+    for (const Row& r : t.rows)
+      if (!r[t.column(column)].empty())
+        check(table, r[t.column("year")], r[t.column(column)]);
+  };
+  for (const AwardFileSource& source : kAwardFiles) checkColumn(source.table, "team");
+  checkColumn(kLeagueLeadersTable, "team");
+  checkColumn("pennant_winners.tsv", "team");
+  checkColumn("world_series.tsv", "winner_team");
+  checkColumn("world_series.tsv", "loser_team");
+}
+
+// Fails on a perfect game whose club or opponent is no club of its season.
+void checkPerfectGameClubs(const HonoursPartRows& games, const HonoursPartRows& clubs) {
+  for (const Row& game : games.rows) {
+    for (const std::string_view column : {"team_id", "opponent_id"}) {
+      const std::string& id = game[columnOf(section::kPerfectGame, column)];
+      const int season = std::stoi(game[0]);
+      if (std::none_of(clubs.rows.begin(), clubs.rows.end(), [&](const Row& club) {
+            return club[0] == id && std::stoi(club[3]) <= season && season <= std::stoi(club[4]);
+          }))
+        throw std::runtime_error(kFileName + ": the perfect game of " + game[0] + " names " + id +
+                                 ", no club of that season");
+    }
+  }
+}
+
 // One row per player the other parts name (their column player_id), in order of id.
 HonoursPartRows playerPart(const std::filesystem::path& dataDirectory,
                            const std::vector<HonoursPartRows>& parts) {
@@ -239,13 +340,20 @@ std::vector<HonoursPartRows> honoursParts(const std::filesystem::path& dataDirec
                             std::vector<std::string>(section::kStanding.columns.begin(),
                                                      section::kStanding.columns.end())));
   HonoursPartRows games = columnsOf(dataDirectory, "perfect_games.tsv", section::kPerfectGame,
-                                    {"year", "last_name", "player_id"});
+                                    {"year", "last_name", "player_id", "team_id", "opponent_id"});
   for (Row& row : games.rows) row[1] = withoutMark(row[1]);
+  HonoursPartRows clubs = clubPart(dataDirectory);
+  checkPerfectGameClubs(games, clubs);
   named.push_back(std::move(games));
   named.push_back(columnsOf(dataDirectory, "career_leaders.tsv", section::kCareer,
                             {"category", "rank", "player_id", "figure"}));
-  named.push_back(nicknamePart(dataDirectory));
+  HonoursPartRows nicknames = nicknamePart(dataDirectory);
+  checkClubsNamed(dataDirectory, nicknames, clubs);
+  named.push_back(std::move(nicknames));
   named.push_back(cityPart(dataDirectory));
+  HonoursPartRows franchises = franchisePart(dataDirectory, clubs);
+  named.push_back(std::move(clubs));
+  named.push_back(std::move(franchises));
 
   std::vector<HonoursPartRows> parts{playerPart(dataDirectory, named)};
   for (HonoursPartRows& part : named) parts.push_back(std::move(part));

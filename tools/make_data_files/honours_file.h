@@ -1,7 +1,8 @@
 // The honours file: every honour of the bundled data by player id, with the players' full
 // names, the leaders of the categories no award file holds, the pennant winners, the career
-// leaders and the full forms of the shortened nicknames and cities, in the parts that
-// data/honours_layout.h describes. Read by the printing commands alone.
+// leaders, the full forms of the shortened nicknames and cities, and the clubs of the American
+// and National Leagues with their franchises, in the parts that data/honours_layout.h
+// describes. Read by the printing commands alone.
 #pragma once
 
 #include <filesystem>
