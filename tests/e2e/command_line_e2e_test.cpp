@@ -201,6 +201,7 @@ TEST(CommandLineE2e, PrintingRefusalsAndFaultsSayWhyWithTheirStatus) {
        "data file " + emptyDirectory + "/honours.tsv: cannot be opened: missing" + readFromEmpty},
       {"--search zzz", 1, "no award found for 'zzz'"},
       {"--player 'Nobody Atall'", 1, "no player named 'Nobody Atall'"},
+      {"--player 'Ty Cobbb'", 1, "no player named 'Ty Cobbb'; the closest: Ty Cobb"},
       {"--player 'Ty Cobb' --year 1950", 1,
        "no season of a player named 'Ty Cobb' passes the filters"},
       {"--player 'Ty Cobb' --award mvp", 2,

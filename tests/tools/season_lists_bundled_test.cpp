@@ -1,7 +1,8 @@
 // The lists of the seasons (the standings, the triple crowns, the Gold Gloves, the leaders of
 // a category) and the cards from the command line to their output on the bundled data: each
 // filter they take narrows them and --count counts the same rows; a filter they cannot take
-// is refused with status 2.
+// is refused with status 2, as is a team that names no club; nothing passing is status 1 with
+// the format's empty answer.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -57,6 +58,13 @@ TEST(SeasonListsBundled, FiltersNarrowThemAndCountCountsTheSameRows) {
       {{"--list", "standings", "--year", "1908", "--team", "cubs"},
        {0, 1, 2, 4},
        {"1908 NL 1 Cubs"}},
+      // A city names its clubs, a franchise its clubs under every name and city.
+      {{"--list", "standings", "--year", "1908", "--team", "chicago"},
+       {0, 1, 2, 4},
+       {"1908 AL 3 White Sox", "1908 NL 1 Cubs"}},
+      {{"--list", "standings", "--years", "1957-1958", "--team", "dodgers"},
+       {0, 3, 4},
+       {"1957 Brooklyn Dodgers", "1958 Los Angeles Dodgers"}},
       // The play-off of 1951 counted in the Giants' and the Dodgers' games.
       {{"--list", "standings", "--year", "1951", "--league", "nl"},
        {2, 4, 5, 6, 9},
@@ -98,6 +106,33 @@ TEST(SeasonListsBundled, FiltersNarrowThemAndCountCountsTheSameRows) {
   }
 }
 
+// Nothing passes: status 1 with the format's empty answer, and a count of 0.
+TEST(SeasonListsBundled, NothingPassingIsTheFormatsEmptyAnswer) {
+  for (const std::vector<std::string_view>& arguments : std::vector<std::vector<std::string_view>>{
+           {"--list", "triple-crowns", "--year", "1902"},
+           {"--list", "gold-gloves", "--year", "1950"},
+           {"--list", "standings", "--year", "1900"},
+           {"--player", "Ty Cobb", "--year", "1950"},
+           {"--player", "Nobody Atall"},
+       }) {
+    SCOPED_TRACE(joined(arguments));
+    for (const auto& [format, empty] :
+         {std::pair{"text", std::string_view("")}, std::pair{"json", std::string_view("[]\n")}}) {
+      std::vector<std::string_view> formatted = arguments;
+      formatted.insert(formatted.end(), {"--format", format});
+      const PrintOutcome outcome = run(formatted);
+      EXPECT_EQ(outcome.exitStatus, 1);
+      EXPECT_EQ(outcome.output, empty);
+      EXPECT_FALSE(outcome.complaint.empty());
+    }
+    std::vector<std::string_view> counted = arguments;
+    counted.push_back("--count");
+    const PrintOutcome count = run(counted);
+    EXPECT_EQ(count.exitStatus, 1);
+    EXPECT_EQ(count.output, "0\n");
+  }
+}
+
 TEST(SeasonListsBundled, AFilterThatCannotApplyIsRefused) {
   for (const std::vector<std::string_view>& arguments : std::vector<std::vector<std::string_view>>{
            {"--list", "standings", "--award", "mvp"},
@@ -110,6 +145,21 @@ TEST(SeasonListsBundled, AFilterThatCannotApplyIsRefused) {
     EXPECT_EQ(outcome.output, "");
     EXPECT_NE(outcome.complaint.find("--award does not apply to "), std::string::npos)
         << outcome.complaint;
+  }
+}
+
+// A team that names no club is a usage error with the closest names, on the card too.
+TEST(SeasonListsBundled, ATeamThatNamesNoClubIsAUsageError) {
+  for (const std::vector<std::string_view>& arguments : std::vector<std::vector<std::string_view>>{
+           {"--list", "standings", "--team", "yankes"},
+           {"--player", "Ty Cobb", "--team", "yankes"},
+       }) {
+    SCOPED_TRACE(joined(arguments));
+    const PrintOutcome outcome = run(arguments);
+    EXPECT_EQ(outcome.exitStatus, 2);
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_EQ(outcome.complaint,
+              "unknown team 'yankes'; the closest: Yankees (--list teams prints every club)");
   }
 }
 
