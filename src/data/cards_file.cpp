@@ -4,10 +4,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 
@@ -29,19 +27,7 @@ struct OpenFile {
 
   // `bytes` bytes from `offset`, all of them.
   std::string read(std::size_t offset, std::size_t bytes) const {
-    std::string read(bytes, '\0');
-    for (std::size_t filled = 0; filled < bytes;) {
-      const ssize_t got = ::pread(descriptor.get(), read.data() + filled, bytes - filled,
-                                  static_cast<off_t>(offset + filled));
-      if (got < 0 && errno == EINTR)
-        continue;
-      if (got < 0)
-        damaged("read error");
-      if (got == 0)
-        damaged("cut short while it was read");
-      filled += static_cast<std::size_t>(got);
-    }
-    return read;
+    return readFileRange(descriptor.get(), offset, bytes, path);
   }
 };
 

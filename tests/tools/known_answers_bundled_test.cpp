@@ -11,6 +11,7 @@
 
 #include "printing/print_job.h"
 #include "printing/printed_list_table.h"
+#include "support/text_lines.h"
 
 namespace qv {
 namespace {
@@ -32,16 +33,7 @@ std::string printedCard(std::string_view name, OutputFormat format) {
   return runPrintJob(kBundled, job).output;
 }
 
-// The lines of a TSV that begin with `prefix`.
-std::vector<std::string> linesBeginning(const std::string& tsv, std::string_view prefix) {
-  std::vector<std::string> lines;
-  std::istringstream in(tsv);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with(prefix))
-      lines.push_back(line);
-  }
-  return lines;
-}
+using testing::linesBeginning;
 
 // One season's leaders of a list: year, league, id, names, club, award code, figure.
 TEST(KnownAnswers, LeadersOfEveryGroupOfCategories) {

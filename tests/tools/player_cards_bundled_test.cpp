@@ -13,6 +13,7 @@
 
 #include "printing/print_job.h"
 #include "support/test_session.h"
+#include "support/text_lines.h"
 
 namespace qv {
 namespace {
@@ -28,16 +29,7 @@ PrintedJob printedCards(std::string_view name, OutputFormat format = OutputForma
   return runPrintJob(kBundled, job);
 }
 
-// The lines of a TSV or a text that begin with `prefix`.
-std::vector<std::string> linesBeginning(const std::string& text, std::string_view prefix) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with(prefix))
-      lines.push_back(line);
-  }
-  return lines;
-}
+using testing::linesBeginning;
 
 TEST(PlayerCardsBundled, EveryFormOfANameFindsHisCard) {
   const std::string cobb = printedCards("Ty Cobb").output;
