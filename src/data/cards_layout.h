@@ -44,9 +44,9 @@ inline constexpr std::string_view kOfficial = "official";
 }  // namespace cards_row
 
 // The fields of a card row after its name.
-inline constexpr std::string_view kCardColumns[] = {
-    "player_id",   "first_name", "last_name",   "birth_year", "birth_place",
-    "death_year",  "death_place", "bats",       "throws"};
+inline constexpr std::string_view kCardColumns[] = {"player_id",   "first_name",  "last_name",
+                                                    "birth_year",  "birth_place", "death_year",
+                                                    "death_place", "bats",        "throws"};
 
 // A figure of a season line: its column, as the season lines' table names it, the databank's
 // column it sums ("H") and whether it is a batting or a pitching figure.
@@ -99,13 +99,13 @@ inline constexpr std::size_t kCardsSumWidth = 16;
 
 // The header line of cards.idx, its line end included.
 inline constexpr std::size_t kCardsIndexHeaderLength =
-    kCardsIndexWord.size() + 1 + kCardsWidthWidth + 1 + kCardsWidthWidth + 1 +
-    kCardsNumberWidth + 1 + kCardsNumberWidth + 1;
+    kCardsIndexWord.size() + 1 + kCardsWidthWidth + 1 + kCardsWidthWidth + 1 + kCardsNumberWidth +
+    1 + kCardsNumberWidth + 1;
 
 // A record of cards.idx with name fields `last` and `first` wide, its line end included.
 constexpr std::size_t cardsIndexRecordLength(std::size_t last, std::size_t first) {
-  return last + 1 + first + 1 + kCardsIdWidth + 1 + kCardsNumberWidth + 1 + kCardsNumberWidth +
-         1 + kCardsSumWidth + 1;
+  return last + 1 + first + 1 + kCardsIdWidth + 1 + kCardsNumberWidth + 1 + kCardsNumberWidth + 1 +
+         kCardsSumWidth + 1;
 }
 
 // A larger file is damaged, and is never read.

@@ -246,8 +246,8 @@ TEST_F(CompletionE2e, BashOffersTheAwardCodesOfHelpAfterAward) {
   ASSERT_TRUE(shell.waitForPrompt()) << shell.run().screenText();
   ASSERT_TRUE(shell.listCompletions("quorvandellist --award ", "\t\t")) << shell.run().screenText();
   const std::set<std::string> words = shell.listed("");
-  for (const char* award : {"mvp", "rookie", "cy-young", "ws-mvp", "strikeouts", "gold-glove",
-                            "stolen-bases"})
+  for (const char* award :
+       {"mvp", "rookie", "cy-young", "ws-mvp", "strikeouts", "gold-glove", "stolen-bases"})
     EXPECT_TRUE(words.contains(award)) << award << "\n" << shell.run().screenText();
   EXPECT_TRUE(shell.listed("-").empty()) << "an option offered as a value of --award";
 }

@@ -72,8 +72,8 @@ CardsFileBytes cardsFileBytes(const std::vector<CardRows>& cards, const std::str
       throw DataWritingError(kCardsName + ": the id '" + id + "' does not fit its field");
     if (!entries.empty() && !(entries.back().id < id))
       throw DataWritingError(kCardsName + ": the card of " + id + " is out of the order of ids");
-    entries.push_back({foldedCase(card.player[2]), foldedCase(card.player[1]), id, 0,
-                       block.size(), honoursChecksum(block)});
+    entries.push_back({foldedCase(card.player[2]), foldedCase(card.player[1]), id, 0, block.size(),
+                       honoursChecksum(block)});
     blocks.push_back(std::move(block));
   }
   // The head's length is known before the blocks are placed: its numbers have one width.
@@ -108,9 +108,8 @@ CardsFileBytes cardsFileBytes(const std::vector<CardRows>& cards, const std::str
 }
 
 void writeCardsFiles(const std::filesystem::path& directory, const CardsFileBytes& bytes) {
-  for (const auto& [name, content] :
-       {std::pair{data_file::kCards.listed, &bytes.cards},
-        std::pair{data_file::kCardsIndex.listed, &bytes.index}}) {
+  for (const auto& [name, content] : {std::pair{data_file::kCards.listed, &bytes.cards},
+                                      std::pair{data_file::kCardsIndex.listed, &bytes.index}}) {
     const std::filesystem::path path = directory / std::string(name);
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << *content;

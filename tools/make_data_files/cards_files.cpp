@@ -36,8 +36,7 @@ std::vector<CardRows> cardsOfTables(const std::filesystem::path& dataDirectory) 
     return card->second;
   };
   std::vector<std::string> lineColumns{"year", "league", "team_id"};
-  for (const LineFigureColumn& figure : kLineFigureColumns)
-    lineColumns.emplace_back(figure.name);
+  for (const LineFigureColumn& figure : kLineFigureColumns) lineColumns.emplace_back(figure.name);
   for (const auto& row : lines.rows)
     cardOf(lines, row, "season_lines.tsv").lines.push_back(fieldsOf(lines, row, lineColumns));
   for (const auto& row : officials.rows)

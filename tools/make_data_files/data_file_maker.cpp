@@ -10,8 +10,8 @@
 #include "data_writing/award_writer.h"
 #include "data_writing/text_field_writer.h"
 #include "make_data_files/bundled_files.h"
-#include "make_data_files/cp437_encoding.h"
 #include "make_data_files/cards_files.h"
+#include "make_data_files/cp437_encoding.h"
 #include "make_data_files/honours_file.h"
 
 namespace qv::tools {
