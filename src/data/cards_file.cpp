@@ -235,6 +235,7 @@ PlayerCard CardsFile::card(const CardPlace& place) const {
         if (!value)
           cards.damaged(what + "a line's figure is no number: " + std::string(figure));
         line.figures[i] = *value;
+        line.given[i] = true;
         (batting ? line.batted : line.pitched) = true;
       }
     } else if (kind == cards_row::kOfficial && fields == std::size(kOfficialColumns)) {

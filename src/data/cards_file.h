@@ -30,6 +30,7 @@ struct CardLine {
   bool batted = false;   // its batting figures are given
   bool pitched = false;  // its pitching figures are given
   std::array<std::int64_t, kLineFigures> figures{};
+  std::array<bool, kLineFigures> given{};  // not empty (the early seasons' runs batted in)
 };
 
 // A figure of the record books that the lines do not sum to: of a league season, or (year

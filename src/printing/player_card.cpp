@@ -56,7 +56,10 @@ std::string leagueLetterOf(std::string_view league) {
 }
 
 void addFigures(CardRow& sum, const CardRow& row) {
-  for (std::size_t i = 0; i < kLineFigures; ++i) sum.figures[i] += row.figures[i];
+  for (std::size_t i = 0; i < kLineFigures; ++i) {
+    sum.figures[i] += row.figures[i];
+    sum.given[i] = sum.given[i] || row.given[i];
+  }
   sum.batted = sum.batted || row.batted;
   sum.pitched = sum.pitched || row.pitched;
 }
@@ -94,6 +97,7 @@ std::vector<CardRow> rowsOf(const PlayerCard& card,
         row.team = club->second->nickname;
       }
       row.figures = line.figures;
+      row.given = line.given;
       row.batted = line.batted;
       row.pitched = line.pitched;
       row.facts.year = row.year;
@@ -206,21 +210,29 @@ std::string cardFigure(const CardRow& row, const CardColumn& column) {
   if (!(column.table == StatisticsTable::Batting ? row.batted : row.pitched))
     return "";
   const LeaderCategory* category = categoryFiguring(column);
-  if (category == nullptr)
-    return std::to_string(row.figures[lineFigureNamed(column.name)]);
+  if (category == nullptr) {
+    const std::size_t at = lineFigureNamed(column.name);
+    return row.given[at] ? std::to_string(row.figures[at]) : "";
+  }
+  // A figure of none of its terms given (the early seasons' stolen bases) is none.
+  bool given = true;
   const auto total = [&](const auto& terms) {
     std::int64_t sum = 0;
     for (const ColumnTerm& term : terms) {
-      if (!term.column.empty())
-        sum += term.times * row.figures[lineFigureSumming(category->table, term.column)];
+      if (term.column.empty())
+        continue;
+      const std::size_t at = lineFigureSumming(category->table, term.column);
+      sum += term.times * row.figures[at];
+      given = given && row.given[at];
     }
     return sum;
   };
   const bool rate = !category->per.front().column.empty();
   const std::int64_t divisor = rate ? total(category->per) : 1;
-  if (divisor == 0)
+  const std::int64_t dividend = total(category->columns);
+  if (divisor == 0 || !given)
     return "";
-  return figureText(category->style, category->scale * total(category->columns), divisor);
+  return figureText(category->style, category->scale * dividend, divisor);
 }
 
 std::vector<PlayerCard> cardsNamed(const DataDirectory& directory, std::string_view name) {

@@ -67,6 +67,7 @@ struct CardRow {
   std::string year, league;            // "1911", "AL"; empty for the career
   std::string teamId, teamCity, team;  // of a club's line
   std::array<std::int64_t, kLineFigures> figures{};
+  std::array<bool, kLineFigures> given{};  // a figure of a line or more (a sum of those given)
   bool batted = false, pitched = false;
   std::vector<std::string_view> led;  // the columns of the categories he led the league in
   std::vector<OfficialFigure> officials;

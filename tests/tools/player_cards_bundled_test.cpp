@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -85,6 +86,35 @@ TEST(PlayerCardsBundled, ASeasonSplitBetweenClubsHasItsTotal) {
   }
   EXPECT_EQ(of1934, (std::vector<std::string>{"club BRO", "club PHI", "season "}));
   EXPECT_TRUE(rows.back().starts_with("wilsoha01\tHack\tWilson\tcareer\t")) << rows.back();
+}
+
+// Cap Anson's seasons before 1886 have no stolen bases in the databank: none is shown there,
+// not 0, and his career's are those of the seasons that give them.
+TEST(PlayerCardsBundled, AFigureTheDatabankHasNoneOfIsNone) {
+  const std::string tsv = printedCards("Cap Anson", OutputFormat::Tsv).output;
+  const std::vector<std::string> rows = linesBeginning(tsv, "ansonca01\t");
+  ASSERT_GT(rows.size(), 20u) << tsv;
+  std::int64_t given = 0;
+  std::string career, of1876;
+  for (const std::string& row : rows) {
+    std::vector<std::string> fields;
+    std::istringstream values(row + "\t");
+    for (std::string value; std::getline(values, value, '\t');) fields.push_back(value);
+    const std::string& stolenBases = fields.at(17);  // after the names, the line and the club
+    if (fields.at(3) == "career")
+      career = stolenBases;
+    else if (fields.at(3) == "club" && !stolenBases.empty())
+      given += std::stoll(stolenBases);
+    if (fields.at(4) == "1876") {
+      of1876 = stolenBases;
+      EXPECT_EQ(fields.at(16), "59") << "his runs batted in of 1876 are given";
+    }
+  }
+  EXPECT_EQ(of1876, "");
+  EXPECT_EQ(career, std::to_string(given));
+  EXPECT_GT(given, 0);
+  EXPECT_NE(printedCards("Cap Anson", OutputFormat::Json).output.find("\"stolen_bases\":null"),
+            std::string::npos);
 }
 
 TEST(PlayerCardsBundled, AFilterNarrowsTheSeasonsNotTheCareer) {

@@ -51,6 +51,15 @@ constexpr PitchingColumn kPitchingColumns[] = {
     {"earned_runs", &PitchingStint::earnedRuns, "ER"},
 };
 
+constexpr std::string_view kRbi = "runs_batted_in", kSb = "stolen_bases";
+
+// Whether the line gives the figure of `column`: the early seasons have no runs batted in and
+// no stolen bases.
+bool givesFigure(const SeasonLine& line, std::string_view column) {
+  return (column != kRbi || line.batting.runsBattedInGiven) &&
+         (column != kSb || line.batting.stolenBasesGiven);
+}
+
 using LineKey =
     std::tuple<std::string, int, std::string, std::string>;  // player, year, league, club
 
@@ -65,6 +74,7 @@ SeasonLine& lineOf(std::map<LineKey, SeasonLine>& lines, const Stint& s) {
     line.league = s.league;
     line.teamId = s.teamId;
     line.firstStint = s.stint;
+    line.batting.runsBattedInGiven = line.batting.stolenBasesGiven = false;
   }
   line.firstStint = std::min(line.firstStint, s.stint);
   return line;
@@ -87,6 +97,8 @@ void applyCorrection(const SeasonLineCorrection& c, std::vector<SeasonLine>& lin
       if (!line->batted)
         throw noLine("batting");
       line->batting.*column.field = c.officialFigure;
+      line->batting.runsBattedInGiven = line->batting.runsBattedInGiven || column.name == kRbi;
+      line->batting.stolenBasesGiven = line->batting.stolenBasesGiven || column.name == kSb;
       return;
     }
   for (const PitchingColumn& column : kPitchingColumns)
@@ -133,6 +145,8 @@ std::vector<SeasonLine> seasonLines(const ImportSources& sources,
       SeasonLine& line = lineOf(byKey, s);
       line.batted = true;
       addStint(line.batting, s);
+      line.batting.runsBattedInGiven = line.batting.runsBattedInGiven || s.runsBattedInGiven;
+      line.batting.stolenBasesGiven = line.batting.stolenBasesGiven || s.stolenBasesGiven;
     }
   for (const PitchingStint& s : sources.databank.pitching)
     if (counts(s)) {
@@ -160,7 +174,9 @@ Table seasonLinesTable(const std::vector<SeasonLine>& lines) {
     std::vector<std::string> row{line.playerId, std::to_string(line.year), line.league,
                                  line.teamId};
     for (const BattingColumn& column : kBattingColumns)
-      row.push_back(line.batted ? std::to_string(line.batting.*column.field) : "");
+      row.push_back(line.batted && givesFigure(line, column.name)
+                        ? std::to_string(line.batting.*column.field)
+                        : "");
     for (const PitchingColumn& column : kPitchingColumns)
       row.push_back(line.pitched ? std::to_string(line.pitching.*column.field) : "");
     table.rows.push_back(std::move(row));

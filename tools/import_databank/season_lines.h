@@ -18,7 +18,7 @@ struct SeasonLine {
   std::string teamId;
   int firstStint = 0;  // orders the clubs of one season as he played for them
   bool batted = false;
-  BattingStint batting;
+  BattingStint batting;  // its ...Given: whether a stint gives the figure
   bool pitched = false;
   PitchingStint pitching;
 };
