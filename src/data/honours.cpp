@@ -191,9 +191,10 @@ void readLeaders(const HonoursFile& file, PartReader& reader, Honours& honours,
         if (category == nullptr || !keptInHonoursFile(*category))
           file.damagedRow(part, 0,
                           "no category the file keeps is called '" + std::string(part.key) + "'");
+        const AwardKind* kind = &awardKindOf(*category);
         for (std::size_t r = 0; r < rows.size(); ++r) {
           const auto row = rows[r];
-          honours.leaders.push_back({&awardKindOf(*category), category, row[leader::kYear],
+          honours.leaders.push_back({kind, category, row[leader::kYear],
                                      row[leader::kLeague], row[leader::kShownLast],
                                      row[leader::kShownFirst], row[leader::kShownTeam],
                                      row[leader::kPlayer], row[leader::kFigure]});
