@@ -19,8 +19,9 @@ import tempfile
 import time
 
 # Each question: its label, the program's arguments, and its peers as (name, argv), where
-# ROWS is the TSV file of every award, LEADERS that of the all-time leaders, DB the database
-# of both, JSON_AWK the awk program below, and TEXT the program's own output of the question
+# ROWS is the TSV file of every award, LEADERS that of the all-time leaders, STANDINGS and
+# CROWNS those of the standings and the triple crowns, CARDS every season line of the players'
+# cards under his id and names, DB the database of the awards and the leaders, JSON_AWK the awk program below, and TEXT the program's own output of the question
 # (for cat). The peers print in the question's format where it is data (CSV, JSON), the rows
 # as TSV where it is text but for --all, whose rows awk lays out in columns.
 AWK_ALL = ["awk", "-F", "\t"]
@@ -104,6 +105,34 @@ QUESTIONS = [
         ("awk", ["awk", "-f", "JSON_AWK", "ROWS"]),
         ("sqlite3", ["sqlite3", "-json", "DB", "select * from awards"]),
     ]),
+    ("--list nl-stolen-bases --year 1911", ["--list", "nl-stolen-bases", "--year", "1911"], [
+        ("awk", AWK_ALL + ['$1 == "1911" && $2 == "NL" && $7 == "stolen-bases"', "ROWS"]),
+        ("sqlite3", ["sqlite3", "DB", "select * from awards where league = 'NL' "
+                     "and award = 'stolen-bases' and year = 1911"]),
+    ]),
+    ("--all --award gold-glove --year 1958", ["--all", "--award", "gold-glove", "--year", "1958"], [
+        ("awk", AWK_ALL + ['$1 == "1958" && $7 == "gold-glove"', "ROWS"]),
+        ("sqlite3", ["sqlite3", "DB", "select * from awards where award = 'gold-glove' "
+                     "and year = 1958"]),
+    ]),
+    ("--list standings --year 1908 --league nl",
+     ["--list", "standings", "--year", "1908", "--league", "nl"], [
+        ("awk", AWK_ALL + ['$1 == "1908" && $2 == "NL"', "STANDINGS"]),
+    ]),
+    ("--list standings --format json", ["--list", "standings", "--format", "json"], [
+        ("awk", ["awk", "-f", "JSON_AWK", "STANDINGS"]),
+    ]),
+    ("--list triple-crowns (text)", ["--list", "triple-crowns"], [
+        ("cat", ["cat", "TEXT"]),
+        ("awk", AWK_ALL + ["1", "CROWNS"]),
+    ]),
+    ('--player "Ty Cobb"', ["--player", "Ty Cobb"], [
+        ("awk", AWK_ALL + ['$2 == "Ty" && $3 == "Cobb"', "CARDS"]),
+    ]),
+    ('--player "Walter Johnson" --format csv', ["--player", "Walter Johnson", "--format", "csv"], [
+        ("awk", AWK_CSV + ['NR == 1 || ($2 == "Walter" && $3 == "Johnson") { $1 = $1; print }',
+                           "CARDS"]),
+    ]),
 ]
 
 
@@ -118,6 +147,21 @@ def run_once(argv, output):
         pid = os.posix_spawnp(argv[0], argv, os.environ, file_actions=actions)
         os.waitpid(pid, 0)
         return (time.perf_counter_ns() - start) / 1e6
+
+
+def make_card_rows(cards_file, rows_file):
+    """Every season line of the players' cards as one TSV row under the player's id and
+    names: the rows a card is made of, in a file awk can read."""
+    with open(cards_file, encoding="utf-8") as cards, \
+            open(rows_file, "w", encoding="utf-8") as rows:
+        rows.write("player_id\tfirst_name\tlast_name\tline\n")
+        player = None
+        for line in cards:
+            fields = line.rstrip("\n").split("\t")
+            if fields[0] == "card":
+                player = fields[1:4]
+            elif fields[0] == "line" and player:
+                rows.write("\t".join(player + fields[1:]) + "\n")
 
 
 def make_database(path, rows_file, leaders_file):
@@ -149,14 +193,20 @@ def main():
         files = {"ROWS": os.path.join(scratch, "all.tsv"),
                  "LEADERS": os.path.join(scratch, "leaders.tsv"),
                  "DB": os.path.join(scratch, "awards.db"),
-                 "JSON_AWK": os.path.join(scratch, "json.awk")}
+                 "JSON_AWK": os.path.join(scratch, "json.awk"),
+                 "STANDINGS": os.path.join(scratch, "standings.tsv"),
+                 "CROWNS": os.path.join(scratch, "triple_crowns.tsv"),
+                 "CARDS": os.path.join(scratch, "cards.tsv")}
         with open(files["JSON_AWK"], "w", encoding="utf-8") as f:
             f.write(JSON_AWK)
         for name, arguments in (("ROWS", ["--all", "--format", "tsv"]),
-                                ("LEADERS", ["--list", "leaders", "--format", "tsv"])):
+                                ("LEADERS", ["--list", "leaders", "--format", "tsv"]),
+                                ("STANDINGS", ["--list", "standings", "--format", "tsv"]),
+                                ("CROWNS", ["--list", "triple-crowns", "--format", "tsv"])):
             with open(files[name], "wb") as out:
                 subprocess.run(program + arguments, stdout=out, check=True)
         make_database(files["DB"], files["ROWS"], files["LEADERS"])
+        make_card_rows(os.path.join(args.data_dir, "cards.tsv"), files["CARDS"])
         output = os.path.join(scratch, "out")
         table = []
         for label, arguments, peers in QUESTIONS:

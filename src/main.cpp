@@ -116,6 +116,7 @@ int main(int argc, char** argv) {
     case qv::CommandLine::Action::ListNames:
     case qv::CommandLine::Action::PrintList:
     case qv::CommandLine::Action::Search:
+    case qv::CommandLine::Action::Player:
       return reportPrinted(qv::runPrintCommand(line, lookUpData(line)));
     case qv::CommandLine::Action::Run:
       break;

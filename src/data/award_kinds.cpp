@@ -1,5 +1,5 @@
-// The table of award kinds, made at compile time from the screens' honours and the leader
-// categories.
+// The table of award kinds, made at compile time from the screens' honours, the honours only
+// the printing shows and the leader categories.
 #include "data/award_kinds.h"
 
 #include <algorithm>
@@ -42,6 +42,12 @@ constexpr ScreensAward kScreensAwards[] = {
     honour('W', "ws-mvp", "WORLD SERIES MVP", ""),
 };
 
+// The honours that only the printing shows, kept in the honours file: no award file holds
+// them and no leader category is one of them.
+constexpr AwardKind kPrintedHonours[] = {
+    {'\0', "gold-glove", "GOLD GLOVE", "position", nullptr},
+};
+
 constexpr AwardKind kindOf(const LeaderCategory& category) {
   return {category.letter, category.code, category.shownAs, category.column, &category};
 }
@@ -56,11 +62,14 @@ constexpr std::size_t kPrintingOnlyCategories = static_cast<std::size_t>(
                   [](const LeaderCategory& category) { return !amongTheScreens(category); }));
 
 constexpr auto kAwardKinds = [] {
-  std::array<AwardKind, std::size(kScreensAwards) + kPrintingOnlyCategories> kinds{};
+  std::array<AwardKind,
+             std::size(kScreensAwards) + std::size(kPrintedHonours) + kPrintingOnlyCategories>
+      kinds{};
   std::size_t next = 0;
   for (const ScreensAward& award : kScreensAwards)
     kinds[next++] =
         award.category.empty() ? award.honour : kindOf(*leaderCategoryCoded(award.category));
+  for (const AwardKind& honour : kPrintedHonours) kinds[next++] = honour;
   for (const LeaderCategory& category : kLeaderCategories) {
     if (!amongTheScreens(category))
       kinds[next++] = kindOf(category);
@@ -122,6 +131,10 @@ std::string awardCodesListed() {
   for (const AwardKind& kind : kAwardKinds)
     codes += (codes.empty() ? "" : ", ") + std::string(kind.code);
   return codes;
+}
+
+bool keptInHonoursFile(const AwardKind& kind) {
+  return kind.letter == '\0';
 }
 
 const AwardKind& awardKindOf(const LeaderCategory& category) {

@@ -1,7 +1,8 @@
 // The kinds of award a record, a result line or a printed row holds: the award code letter of
 // the records, the stable code the machine formats print and --award takes, the name the
 // search results show, and the column its figure prints under. The honours of the records
-// are rows here; a league leader category is the row of its own table (leader_categories.h).
+// and those only the honours file keeps are rows here; a league leader category is the row of
+// its own table (leader_categories.h).
 #pragma once
 
 #include <span>
@@ -20,8 +21,9 @@ struct AwardKind {
   const LeaderCategory* category;  // the leader category it is, or nullptr
 };
 
-// Every kind: the screens' awards in the order of their menus, then the leader categories
-// that only the printing shows, in the order of their table.
+// Every kind: the screens' awards in the order of their menus, the honours that only the
+// printing shows (the Gold Gloves), then the leader categories that only the printing shows,
+// in the order of their table.
 std::span<const AwardKind> awardKinds();
 
 // The kind of award code letter `letter`, or nullptr.
@@ -36,5 +38,9 @@ std::string awardCodesListed();
 
 // The kind that is `category`.
 const AwardKind& awardKindOf(const LeaderCategory& category);
+
+// Whether the kind's awards are kept in the honours file alone: a printed honour, or a leader
+// category no award file holds.
+bool keptInHonoursFile(const AwardKind& kind);
 
 }  // namespace qv

@@ -1,6 +1,7 @@
-// The sixteen data files: their names, the layout of an award record, the widths of the
-// text fields and how many entries the program holds of each. The loaders, the failure
-// screen, the data-file maker, the build and the tests all take them from here.
+// The sixteen data files and the printing's files beside them: their names, the layout of an
+// award record, the widths of the text fields and how many entries the program holds of
+// each. The loaders, the failure screen, the data-file maker, the build and the tests all
+// take them from here.
 #pragma once
 
 #include <array>
@@ -36,10 +37,17 @@ inline constexpr DataFileName kEraLeaders{"X014.DAT", "X014.DAT"};
 inline constexpr DataFileName kMajorLeagueLeaders{"X015.DAT", "X015.DAT"};
 inline constexpr DataFileName kNameYearIndex{"ball.IDX", "BAll.IDX"};
 inline constexpr DataFileName kHonours{"honours.tsv", "honours.tsv"};
+inline constexpr DataFileName kCards{"cards.tsv", "cards.tsv"};
+inline constexpr DataFileName kCardsIndex{"cards.idx", "cards.idx"};
 }  // namespace data_file
 
-// All sixteen, in the order of the failure screen's list. The honours file beside them, read by
-// the printing commands alone, is not one of them.
+// The files beside them that the printing commands alone read: the honours file and the
+// players' cards with their index.
+inline constexpr std::array<DataFileName, 3> kPrintingDataFiles = {
+    data_file::kHonours, data_file::kCards, data_file::kCardsIndex};
+
+// All sixteen, in the order of the failure screen's list. The printing's files beside them
+// are not among them.
 inline constexpr std::array<DataFileName, 16> kDataFiles = {
     data_file::kHomeRunLeaders,     data_file::kCyYoungAward,
     data_file::kBattingChampions,   data_file::kMostValuablePlayers,

@@ -123,6 +123,23 @@ std::string readWholeFile(int fd, std::size_t sizeBound, std::string_view fileNa
   return bytes;
 }
 
+std::string readFileRange(int fd, std::size_t offset, std::size_t bytes,
+                          std::string_view fileName) {
+  std::string read(bytes, '\0');
+  for (std::size_t filled = 0; filled < bytes;) {
+    const ssize_t got =
+        ::pread(fd, read.data() + filled, bytes - filled, static_cast<off_t>(offset + filled));
+    if (got < 0 && errno == EINTR)
+      continue;
+    if (got < 0)
+      damaged(fileName, "read error");
+    if (got == 0)
+      damaged(fileName, "cut short while it was read");
+    filled += static_cast<std::size_t>(got);
+  }
+  return read;
+}
+
 OwnedDescriptor::~OwnedDescriptor() {
   if (fd_ >= 0)
     ::close(fd_);

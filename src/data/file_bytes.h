@@ -33,6 +33,11 @@ std::string notOpened(const std::filesystem::path& path, int error);
 // since it was opened), is a DataFileFailure naming `fileName`.
 std::string readWholeFile(int fd, std::size_t sizeBound, std::string_view fileName);
 
+// `bytes` bytes of the file open as `fd` from `offset`, all of them, an interrupted read
+// asked again. A read error or an end of the file before them is a DataFileFailure naming
+// `fileName`.
+std::string readFileRange(int fd, std::size_t offset, std::size_t bytes, std::string_view fileName);
+
 // A descriptor closed when it goes.
 class OwnedDescriptor {
  public:

@@ -64,6 +64,41 @@ constexpr std::size_t kYear = columnOf(section::kLeader, "year"),
                       kPlayer = columnOf(section::kLeader, "player_id"),
                       kFigure = columnOf(section::kLeader, "figure");
 }  // namespace leader
+namespace honour {
+constexpr std::size_t kYear = columnOf(section::kHonour, "year"),
+                      kLeague = columnOf(section::kHonour, "league"),
+                      kShownLast = columnOf(section::kHonour, "shown_last"),
+                      kShownFirst = columnOf(section::kHonour, "shown_first"),
+                      kShownTeam = columnOf(section::kHonour, "shown_team"),
+                      kPlayer = columnOf(section::kHonour, "player_id"),
+                      kFigure = columnOf(section::kHonour, "figure");
+}  // namespace honour
+namespace triple_crown {
+constexpr std::size_t kCrown = columnOf(section::kTripleCrown, "crown"),
+                      kYear = columnOf(section::kTripleCrown, "year"),
+                      kLeague = columnOf(section::kTripleCrown, "league"),
+                      kShownLast = columnOf(section::kTripleCrown, "shown_last"),
+                      kShownFirst = columnOf(section::kTripleCrown, "shown_first"),
+                      kShownTeam = columnOf(section::kTripleCrown, "shown_team"),
+                      kPlayer = columnOf(section::kTripleCrown, "player_id"),
+                      kFirst = columnOf(section::kTripleCrown, "first"),
+                      kSecond = columnOf(section::kTripleCrown, "second"),
+                      kThird = columnOf(section::kTripleCrown, "third"),
+                      kTied = columnOf(section::kTripleCrown, "tied");
+}  // namespace triple_crown
+namespace standing {
+constexpr std::size_t kYear = columnOf(section::kStanding, "year"),
+                      kLeague = columnOf(section::kStanding, "league"),
+                      kPlace = columnOf(section::kStanding, "place"),
+                      kTeamId = columnOf(section::kStanding, "team_id"),
+                      kCity = columnOf(section::kStanding, "city"),
+                      kNickname = columnOf(section::kStanding, "nickname"),
+                      kWins = columnOf(section::kStanding, "wins"),
+                      kLosses = columnOf(section::kStanding, "losses"),
+                      kTies = columnOf(section::kStanding, "ties"),
+                      kGamesBehind = columnOf(section::kStanding, "games_behind"),
+                      kPennant = columnOf(section::kStanding, "pennant");
+}  // namespace standing
 namespace player {
 constexpr std::size_t kId = columnOf(section::kPlayer, "player_id"),
                       kFirst = columnOf(section::kPlayer, "first_name"),
@@ -156,15 +191,76 @@ void readLeaders(const HonoursFile& file, PartReader& reader, Honours& honours,
         if (category == nullptr || !keptInHonoursFile(*category))
           file.damagedRow(part, 0,
                           "no category the file keeps is called '" + std::string(part.key) + "'");
+        const AwardKind* kind = &awardKindOf(*category);
         for (std::size_t r = 0; r < rows.size(); ++r) {
           const auto row = rows[r];
-          honours.leaders.push_back({category, row[leader::kYear], row[leader::kLeague],
-                                     row[leader::kShownLast], row[leader::kShownFirst],
-                                     row[leader::kShownTeam], row[leader::kPlayer],
-                                     row[leader::kFigure]});
+          honours.leaders.push_back({kind, category, row[leader::kYear],
+                                     row[leader::kLeague], row[leader::kShownLast],
+                                     row[leader::kShownFirst], row[leader::kShownTeam],
+                                     row[leader::kPlayer], row[leader::kFigure]});
         }
       },
       parts.allLeaders, codes);
+}
+
+// The honours' rows join the leaders', each with its kind and no category.
+void readHonourParts(const HonoursFile& file, PartReader& reader, Honours& honours,
+                     const HonoursParts& parts) {
+  std::vector<std::string_view> codes;
+  for (const AwardKind* kind : parts.honours) codes.push_back(kind->code);
+  reader.read(
+      section::kHonour,
+      [&](const HonoursPart& part, const HonoursRows& rows) {
+        const AwardKind* kind = awardKindNamed(part.key);
+        if (kind == nullptr || kind->code != part.key || !keptInHonoursFile(*kind) ||
+            kind->category != nullptr)
+          file.damagedRow(part, 0,
+                          "no honour the file keeps is called '" + std::string(part.key) + "'");
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+          const auto row = rows[r];
+          honours.leaders.push_back({kind, nullptr, row[honour::kYear], row[honour::kLeague],
+                                     row[honour::kShownLast], row[honour::kShownFirst],
+                                     row[honour::kShownTeam], row[honour::kPlayer],
+                                     row[honour::kFigure]});
+        }
+      },
+      parts.allLeaders, codes);
+}
+
+void readTripleCrowns(const HonoursFile& file, PartReader& reader, Honours& honours) {
+  reader.read(section::kTripleCrown, [&](const HonoursPart& part, const HonoursRows& rows) {
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const auto row = rows[r];
+      const TripleCrown* crown = tripleCrownCoded(row[triple_crown::kCrown]);
+      if (crown == nullptr)
+        file.damagedRow(
+            part, r, "no triple crown is called '" + std::string(row[triple_crown::kCrown]) + "'");
+      honours.tripleCrowns.push_back(
+          {crown,
+           row[triple_crown::kYear],
+           row[triple_crown::kLeague],
+           row[triple_crown::kShownLast],
+           row[triple_crown::kShownFirst],
+           row[triple_crown::kShownTeam],
+           row[triple_crown::kPlayer],
+           {row[triple_crown::kFirst], row[triple_crown::kSecond], row[triple_crown::kThird]},
+           row[triple_crown::kTied]});
+    }
+  });
+}
+
+void readStandings(PartReader& reader, Honours& honours) {
+  reader.read(section::kStanding, [&](const HonoursPart&, const HonoursRows& rows) {
+    honours.standings.reserve(rows.size());
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const auto row = rows[r];
+      honours.standings.push_back(
+          {row[standing::kYear], row[standing::kLeague], row[standing::kPlace],
+           row[standing::kTeamId], row[standing::kCity], row[standing::kNickname],
+           row[standing::kWins], row[standing::kLosses], row[standing::kTies],
+           row[standing::kGamesBehind], row[standing::kPennant]});
+    }
+  });
 }
 
 // A season as a club's row gives it: four digits.
@@ -212,13 +308,15 @@ void readSpellings(const HonoursFile& file, PartReader& reader, const HonoursSec
 
 bool HonoursParts::any() const {
   return players || allAwards || !awardLetters.empty() || allLeaders || !leaders.empty() ||
-         pennants || perfectGames || careers || nicknames || cities || clubs;
+         !honours.empty() || tripleCrowns || pennants || standings || perfectGames || careers ||
+         nicknames || cities || clubs;
 }
 
 HonoursParts everyHonoursPart() {
   HonoursParts parts;
-  parts.players = parts.allAwards = parts.allLeaders = parts.pennants = parts.perfectGames =
-      parts.careers = parts.nicknames = parts.cities = parts.clubs = true;
+  parts.players = parts.allAwards = parts.allLeaders = parts.tripleCrowns = parts.pennants =
+      parts.standings = parts.perfectGames = parts.careers = parts.nicknames = parts.cities =
+          parts.clubs = true;
   return parts;
 }
 
@@ -231,6 +329,10 @@ Honours honoursOf(const HonoursFile& file, const HonoursParts& parts) {
     readAwards(file, reader, honours, parts);
   if (parts.allLeaders || !parts.leaders.empty())
     readLeaders(file, reader, honours, parts);
+  if (parts.allLeaders || !parts.honours.empty())
+    readHonourParts(file, reader, honours, parts);
+  if (parts.tripleCrowns)
+    readTripleCrowns(file, reader, honours);
   if (parts.pennants)
     reader.read(section::kPennant, [&](const HonoursPart&, const HonoursRows& rows) {
       for (std::size_t r = 0; r < rows.size(); ++r)
@@ -238,6 +340,8 @@ Honours honoursOf(const HonoursFile& file, const HonoursParts& parts) {
                                     rows[r][pennant::kShownTeam], rows[r][pennant::kWins],
                                     rows[r][pennant::kLosses]});
     });
+  if (parts.standings)
+    readStandings(reader, honours);
   if (parts.perfectGames)
     reader.read(section::kPerfectGame, [&](const HonoursPart&, const HonoursRows& rows) {
       for (std::size_t r = 0; r < rows.size(); ++r)

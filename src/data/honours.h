@@ -1,17 +1,21 @@
 // What the honours file holds, as the printing uses it: the databank's ids and full names of
 // the players of the award records, the leaders of the categories no award file holds, the
-// pennant winners, the perfect games' pitchers, the all-time leaders as rows, the full
-// spellings of the clubs' nicknames and cities, and the clubs of every season with their
-// franchises. A command reads the parts it needs alone.
+// honours no award file holds (the Gold Gloves), the triple crowns, the pennant winners, the
+// standings, the perfect games' pitchers, the all-time leaders as rows, the full spellings of
+// the clubs' nicknames and cities, and the clubs of every season with their franchises. A
+// command reads the parts it needs alone.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/award_kinds.h"
 #include "data/data_directory.h"
 #include "data/honours_file.h"
 #include "data/leader_categories.h"
+#include "data/triple_crowns.h"
 
 namespace qv {
 
@@ -20,9 +24,13 @@ struct HonoursParts {
   bool players = false;      // the full names by id
   bool allAwards = false;    // the players of every award code's records...
   std::string awardLetters;  // ...or of these codes'
-  bool allLeaders = false;   // the leaders of every category the honours file keeps...
-  std::vector<const LeaderCategory*> leaders;  // ...or of these
+  bool allLeaders = false;   // the leaders of every category the honours file keeps, and its
+                             // honours (the Gold Gloves)...
+  std::vector<const LeaderCategory*> leaders;  // ...or of these categories
+  std::vector<const AwardKind*> honours;       // ...and these honours
+  bool tripleCrowns = false;
   bool pennants = false;
+  bool standings = false;
   bool perfectGames = false;
   bool careers = false;
   bool nicknames = false;
@@ -44,14 +52,32 @@ struct HonoursAward {
   std::string_view year, league, shownLast, shownFirst, playerId;
 };
 
-// A leader of a category the honours file keeps, as the award lists show a row.
+// A leader of a category the honours file keeps, or an honour it keeps (a Gold Glove, whose
+// figure is the position), as the award lists show a row.
 struct HonoursLeader {
-  const LeaderCategory* category;
+  const AwardKind* kind;
+  const LeaderCategory* category;  // nullptr for an honour
   std::string_view year, league, shownLast, shownFirst, shownTeam, playerId, figure;
+};
+
+// The holder of a triple crown in one season and league, with his figures in the order of its
+// categories and the codes of those whose lead he shared ("home-runs", "wins,era").
+struct HonoursTripleCrown {
+  const TripleCrown* crown;
+  std::string_view year, league, shownLast, shownFirst, shownTeam, playerId;
+  std::array<std::string_view, 3> figures;
+  std::string_view tied;
 };
 
 struct HonoursPennant {
   std::string_view year, league, shownTeam, wins, losses;
+};
+
+// A club's place in the standings of one season: league "AL", "NL", ...; games behind "0",
+// "14.5"; pennant "yes" or "no".
+struct HonoursStanding {
+  std::string_view year, league, place, teamId, city, nickname, wins, losses, ties, gamesBehind,
+      pennant;
 };
 
 struct HonoursPerfectGame {
@@ -89,11 +115,14 @@ struct AwardsOfLetter {
 };
 
 struct Honours {
-  std::vector<HonoursRows> parts;        // the bytes read
-  std::vector<HonoursPlayer> players;    // in order of id
-  std::vector<AwardsOfLetter> awards;    // in the order of the file
-  std::vector<HonoursLeader> leaders;    // by category, each in order of year and league
-  std::vector<HonoursPennant> pennants;  // in order of year
+  std::vector<HonoursRows> parts;      // the bytes read
+  std::vector<HonoursPlayer> players;  // in order of id
+  std::vector<AwardsOfLetter> awards;  // in the order of the file
+  std::vector<HonoursLeader> leaders;  // by category, each in order of year and league; then
+                                       // the honours, each likewise
+  std::vector<HonoursTripleCrown> tripleCrowns;  // in order of year and league
+  std::vector<HonoursPennant> pennants;          // in order of year
+  std::vector<HonoursStanding> standings;        // by year and league, in order of finish
   std::vector<HonoursPerfectGame> perfectGames;
   std::vector<HonoursCareer> careers;        // in the order of the all-time leaders text
   std::vector<HonoursSpelling> nicknames;    // in order of the shown spelling

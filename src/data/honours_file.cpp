@@ -4,10 +4,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -98,20 +96,7 @@ void HonoursFile::damaged(const std::string& what) const {
 std::string HonoursFile::read(std::size_t offset, std::size_t bytes) const {
   if (source_->file.get() < 0)
     return source_->memory.substr(std::min(offset, source_->memory.size()), bytes);
-  std::string read(bytes, '\0');
-  std::size_t filled = 0;
-  while (filled < bytes) {
-    const ssize_t got = ::pread(source_->file.get(), read.data() + filled, bytes - filled,
-                                static_cast<off_t>(offset + filled));
-    if (got < 0 && errno == EINTR)
-      continue;
-    if (got < 0)
-      damaged("read error");
-    if (got == 0)
-      damaged("cut short while it was read");
-    filled += static_cast<std::size_t>(got);
-  }
-  return read;
+  return readFileRange(source_->file.get(), offset, bytes, name_);
 }
 
 HonoursFile::HonoursFile(std::shared_ptr<const Source> source, std::string name)

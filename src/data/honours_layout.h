@@ -30,7 +30,7 @@
 namespace qv {
 
 // A larger file is damaged, and is never read.
-inline constexpr std::size_t kHonoursSizeBound = 256 * 1024;
+inline constexpr std::size_t kHonoursSizeBound = 768 * 1024;
 
 struct HonoursSection {
   std::string_view name;                      // the first field of each of its rows
@@ -44,8 +44,16 @@ inline constexpr std::string_view kAwardColumns[] = {"award",      "year",      
                                                      "shown_last", "shown_first", "player_id"};
 inline constexpr std::string_view kLeaderColumns[] = {
     "category", "year", "league", "shown_last", "shown_first", "shown_team", "player_id", "figure"};
+inline constexpr std::string_view kHonourColumns[] = {
+    "award", "year", "league", "shown_last", "shown_first", "shown_team", "player_id", "figure"};
+inline constexpr std::string_view kTripleCrownColumns[] = {
+    "crown",     "year",  "league", "shown_last", "shown_first", "shown_team",
+    "player_id", "first", "second", "third",      "tied"};
 inline constexpr std::string_view kPennantColumns[] = {"year", "league", "shown_team", "wins",
                                                        "losses"};
+inline constexpr std::string_view kStandingColumns[] = {"year", "league",       "place",  "team_id",
+                                                        "city", "nickname",     "wins",   "losses",
+                                                        "ties", "games_behind", "pennant"};
 inline constexpr std::string_view kPerfectGameColumns[] = {"year", "shown_last", "player_id",
                                                            "team_id", "opponent_id"};
 inline constexpr std::string_view kCareerColumns[] = {"category", "rank", "player_id", "figure"};
@@ -61,8 +69,19 @@ inline constexpr HonoursSection kPlayer{"player", kPlayerColumns, false};
 inline constexpr HonoursSection kAward{"award", kAwardColumns, true};
 // The leaders of the categories no award file holds, by category, in order of year and league.
 inline constexpr HonoursSection kLeader{"leader", kLeaderColumns, true};
+// The honours that neither an award file nor a leader category holds (the Gold Gloves), by
+// award code, in order of year and league; a Gold Glove's figure is its position.
+inline constexpr HonoursSection kHonour{"honour", kHonourColumns, true};
+// Each season and league's player who led all three categories of a triple crown
+// (triple_crowns.h), by year and league: his figures in the order of the crown's categories,
+// and the codes of those whose lead he shared ("home-runs"; several: "wins,era").
+inline constexpr HonoursSection kTripleCrown{"triple_crown", kTripleCrownColumns, false};
 // The champion of each league and season, with its won-lost record.
 inline constexpr HonoursSection kPennant{"pennant", kPennantColumns, false};
+// Every club of every major-league season through 1960, by year and league in order of
+// finish: its place (shared by equal percentages), city and nickname in full, won, lost,
+// tied, games behind ("0", "14.5") and whether it won the pennant ("yes", "no").
+inline constexpr HonoursSection kStanding{"standing", kStandingColumns, false};
 // The pitcher of each perfect game, by year and last name (without the footnote mark), with
 // the databank's ids of his club and of its opponent.
 inline constexpr HonoursSection kPerfectGame{"perfect_game", kPerfectGameColumns, false};
@@ -81,9 +100,10 @@ inline constexpr HonoursSection kFranchise{"franchise", kFranchiseColumns, false
 }  // namespace honours_section
 
 // In the order of the file.
-inline constexpr std::array<const HonoursSection*, 10> kHonoursSections = {
+inline constexpr std::array<const HonoursSection*, 13> kHonoursSections = {
     &honours_section::kPlayer,    &honours_section::kAward,       &honours_section::kLeader,
-    &honours_section::kPennant,   &honours_section::kPerfectGame, &honours_section::kCareer,
+    &honours_section::kHonour,    &honours_section::kTripleCrown, &honours_section::kPennant,
+    &honours_section::kStanding,  &honours_section::kPerfectGame, &honours_section::kCareer,
     &honours_section::kNickname,  &honours_section::kCity,        &honours_section::kClub,
     &honours_section::kFranchise,
 };

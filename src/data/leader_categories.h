@@ -27,6 +27,7 @@ enum class Qualification {
   AtLeastOne,             // a figure of one or more
   BattingTitle,           // games, at-bats or plate appearances per team game, by era
   EarnedRunAverageTitle,  // an inning pitched per team game
+  PerAtLeast,             // a sum of `per` of at least `perAtLeast` (15 decisions, ...)
 };
 
 enum class Better { Higher, Lower };
@@ -48,11 +49,15 @@ struct LeaderCategory {
   int scale = 1;
   Better better = Better::Higher;
   Qualification qualification = Qualification::AtLeastOne;
+  int perAtLeast = 0;  // of PerAtLeast
   FigureStyle style = FigureStyle::Count;
 
   // The first season of which the record books of 1960 give the figure as an official
   // statistic; the leaders of the seasons before it are found from the databank all the same.
   int officialFrom = 1901;
+  // What the record books of 1960 did not keep of it, where it is more than its first season:
+  // a sentence under its printed lists (data/README.md says it with its source).
+  std::string_view caveat{};
 
   // Where the bundled data keeps its leaders: the award file of the screens' lists of both
   // leagues with the records' award code, or, for a category no screen shows, only the
@@ -117,16 +122,93 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .better = Better::Lower,
      .qualification = Qualification::EarnedRunAverageTitle,
      .style = FigureStyle::EarnedRunAverage,
+     .officialFrom = 1912,  // the National League's; the American League's from 1913
      .letter = 'E',
      .awardFile = data_file::kEraLeaders,
      .corrections = "era_title_corrections.tsv",
      .correctionKey = "E"},
+    {.code = "hits",
+     .column = "hits",
+     .title = "Hits Leaders",
+     .shownAs = "HITS LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"H"}}},
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "hits"},
+    {.code = "runs",
+     .column = "runs",
+     .title = "Runs Leaders",
+     .shownAs = "RUNS LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"R"}}},
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "runs"},
+    {.code = "doubles",
+     .column = "doubles",
+     .title = "Doubles Leaders",
+     .shownAs = "DOUBLES LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"X2B"}}},
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "doubles"},
+    {.code = "triples",
+     .column = "triples",
+     .title = "Triples Leaders",
+     .shownAs = "TRIPLES LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"X3B"}}},
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "triples"},
+    {.code = "stolen-bases",
+     .column = "stolen_bases",
+     .title = "Stolen Base Leaders",
+     .shownAs = "STOLEN BASES LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"SB"}}},
+     .caveat = "Stolen bases as each season's scoring rules counted them; caught stealing is "
+               "not kept.",
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "stolen-bases"},
+    {.code = "walks",
+     .column = "walks",
+     .title = "Bases on Balls Leaders",
+     .shownAs = "BASES ON BALLS LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"BB"}}},
+     .officialFrom = 1910,  // the National League's; the American League's from 1913
+     .caveat = "Batters' bases on balls were official from 1910 in the National League and "
+               "1913 in the American; the leaders before are the databank's, from later "
+               "research.",
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "walks"},
+    {.code = "total-bases",
+     .column = "total_bases",
+     .title = "Total Bases Leaders",
+     .shownAs = "TOTAL BASES LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"H"}, {"X2B"}, {"X3B", 2}, {"HR", 3}}},
+     .corrections = "counting_leader_corrections.tsv",
+     .correctionKey = "total-bases"},
+    {.code = "slugging",
+     .column = "slugging_average",
+     .title = "Slugging Average Leaders",
+     .shownAs = "SLUGGING AVG. LEADER",
+     .table = StatisticsTable::Batting,
+     .columns = {{{"H"}, {"X2B"}, {"X3B", 2}, {"HR", 3}}},
+     .per = {{{"AB"}}},
+     .qualification = Qualification::BattingTitle,
+     .style = FigureStyle::Average,
+     .caveat = "The qualifying rule is the batting title's of each season, the program's own "
+               "(see DATA.md).",
+     .corrections = "rate_leader_corrections.tsv",
+     .correctionKey = "slugging"},
     {.code = "wins",
      .column = "wins",
      .title = "Wins Leaders",
      .shownAs = "WINS LEADER",
      .table = StatisticsTable::Pitching,
      .columns = {{{"W"}}},
+     .caveat = "The American League's official averages of 1913-1919 gave no won-lost records.",
      .corrections = "pitching_leader_corrections.tsv",
      .correctionKey = "W"},
     {.code = "strikeouts",
@@ -137,6 +219,45 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .columns = {{{"SO"}}},
      .corrections = "pitching_leader_corrections.tsv",
      .correctionKey = "K"},
+    {.code = "winning-percentage",
+     .column = "winning_percentage",
+     .title = "Winning Percentage Leaders",
+     .shownAs = "WINNING PCT. LEADER",
+     .table = StatisticsTable::Pitching,
+     .columns = {{{"W"}}},
+     .per = {{{"W"}, {"L"}}},
+     .qualification = Qualification::PerAtLeast,
+     .perAtLeast = 15,
+     .style = FigureStyle::Average,
+     .caveat = "At least 15 decisions, the program's own rule (see DATA.md); the American "
+               "League's official averages of 1913-1919 gave no won-lost records.",
+     .corrections = "rate_leader_corrections.tsv",
+     .correctionKey = "winning-percentage"},
+    {.code = "shutouts",
+     .column = "shutouts",
+     .title = "Shutout Leaders",
+     .shownAs = "SHUTOUTS LEADER",
+     .table = StatisticsTable::Pitching,
+     .columns = {{{"SHO"}}},
+     .corrections = "pitching_leader_corrections.tsv",
+     .correctionKey = "shutouts"},
+    {.code = "complete-games",
+     .column = "complete_games",
+     .title = "Complete Game Leaders",
+     .shownAs = "COMPLETE GAMES LEADER",
+     .table = StatisticsTable::Pitching,
+     .columns = {{{"CG"}}},
+     .corrections = "pitching_leader_corrections.tsv",
+     .correctionKey = "complete-games"},
+    {.code = "innings",
+     .column = "innings_pitched",
+     .title = "Innings Pitched Leaders",
+     .shownAs = "INNINGS PITCHED LEADER",
+     .table = StatisticsTable::Pitching,
+     .columns = {{{"IPouts"}}},
+     .style = FigureStyle::Innings,
+     .corrections = "pitching_leader_corrections.tsv",
+     .correctionKey = "innings"},
 };
 
 // Whether the category's leaders are kept only in the honours file, for the printing: no

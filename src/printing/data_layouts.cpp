@@ -69,7 +69,22 @@ std::size_t nextEscape(std::string_view value, std::size_t at) {
   return at;
 }
 
-// Appends `value` as a JSON string: runs that need no escape go in whole.
+using LineAppender = void (*)(std::string&, const std::vector<std::string_view>&);
+
+std::string separatedLayout(const PrintedTable& table, LineAppender appendLine) {
+  std::string text;
+  appendLine(text, table.columns);
+  std::vector<std::string_view> values;
+  for (const PrintedRow& row : table.rows) {
+    values.assign(row.values.begin(), row.values.end());
+    values.resize(table.columns.size());
+    appendLine(text, values);
+  }
+  return text;
+}
+}  // namespace
+
+// Runs that need no escape go in whole.
 void appendJsonString(std::string& out, std::string_view value) {
   out += '"';
   std::size_t run = 0;
@@ -88,20 +103,19 @@ void appendJsonString(std::string& out, std::string_view value) {
   out += '"';
 }
 
-using LineAppender = void (*)(std::string&, const std::vector<std::string_view>&);
-
-std::string separatedLayout(const PrintedTable& table, LineAppender appendLine) {
-  std::string text;
-  appendLine(text, table.columns);
-  std::vector<std::string_view> values;
-  for (const PrintedRow& row : table.rows) {
-    values.assign(row.values.begin(), row.values.end());
-    values.resize(table.columns.size());
-    appendLine(text, values);
+void appendJsonValue(std::string& out, std::string_view column, std::string_view value) {
+  if (value.empty()) {
+    out += "null";
+  } else if (columnType(column) == ColumnType::Truth && (value == "true" || value == "false")) {
+    out += value;
+  } else if (const std::string number =
+                 columnType(column) == ColumnType::Number ? jsonNumber(value) : std::string();
+             !number.empty()) {
+    out += number;
+  } else {
+    appendJsonString(out, value);
   }
-  return text;
 }
-}  // namespace
 
 std::string tsvLayout(const PrintedTable& table) {
   return separatedLayout(table, appendTsvLine);
@@ -114,12 +128,13 @@ std::string csvLayout(const PrintedTable& table) {
 std::string jsonLayout(const PrintedTable& table) {
   // Each column's key and kind once, not once a value.
   std::vector<std::string> keys;
-  std::vector<bool> figures;
+  std::vector<bool> figures, truths;
   for (std::size_t c = 0; c < table.columns.size(); ++c) {
     std::string key = c > 0 ? "," : "";
     appendJsonString(key, table.columns[c]);
     keys.push_back(key + ":");
     figures.push_back(columnType(table.columns[c]) == ColumnType::Number);
+    truths.push_back(columnType(table.columns[c]) == ColumnType::Truth);
   }
   std::string text = "[";
   text.reserve(table.rows.size() * 160);
@@ -131,6 +146,8 @@ std::string jsonLayout(const PrintedTable& table) {
       text += keys[c];
       if (value.empty()) {
         text += "null";
+      } else if (truths[c] && (value == "true" || value == "false")) {
+        text += value;
       } else if (const std::string number = figures[c] ? jsonNumber(value) : std::string();
                  !number.empty()) {
         text += number;

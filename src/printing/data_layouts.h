@@ -22,4 +22,11 @@ std::string jsonLayout(const PrintedTable& table);
 // A value as a JSON number ("0.406" for ".406"), or empty when it is no plain number.
 std::string jsonNumber(std::string_view value);
 
+// Appends `text` as a JSON string, escaped.
+void appendJsonString(std::string& out, std::string_view text);
+
+// Appends a value of `column` as JSON prints it: null where it is empty, a truth value or a
+// number where the column holds them, else a string.
+void appendJsonValue(std::string& out, std::string_view column, std::string_view value);
+
 }  // namespace qv

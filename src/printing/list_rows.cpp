@@ -14,7 +14,9 @@
 #include "data/text_field_reader.h"
 #include "printing/file_naming.h"
 #include "printing/printed_rows.h"
+#include "printing/season_list_rows.h"
 #include "printing/team_names.h"
+#include "printing/text_layout.h"
 #include "screen/cp437.h"
 #include "screen/text_console.h"
 #include "viewers/all_time_leaders.h"
@@ -249,14 +251,8 @@ PendingTable perfectGamesRows(const DataDirectory& directory, const PrintedListE
   return pending;
 }
 
-// "Wins Leaders, American League" as the screens' titles print: "WINS LEADERS - AMERICAN
-// LEAGUE".
-std::string printedTitleOf(const PrintedListEntry& list) {
-  std::string title = upperCased(printedListTitle(list));
-  if (const std::size_t comma = title.find(", "); comma != std::string::npos)
-    title.replace(comma, 2, " - ");
-  return title;
-}
+// The room of a note's line, from the list's first column to the 80th.
+constexpr std::size_t kNoteWidth = static_cast<std::size_t>(80 - kStatisticColumns[0] + 1);
 
 // The figure column's head: its name in capitals, "stolen_bases" as "STOLEN BASES".
 std::string figureHead(std::string_view column) {
@@ -270,7 +266,7 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
   const LeaderCategory& category = *list.category;
   PendingTable pending;
   PrintedTable& table = pending.table;
-  table.title = printedTitleOf(list);
+  table.title = printedListCaption(list);
   const auto& figure =
       table.texts.emplace_back(std::make_shared<const std::string>(figureHead(category.column)));
   table.heads = {{kStatisticHeads.year, "YEAR"},
@@ -278,6 +274,11 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
                  {kStatisticHeads.team, "TEAM"},
                  {kStatisticColumns[4], *figure}};
   table.columns = printedListColumns(list);
+  // What the record books of 1960 did not keep of the category, under the rows.
+  for (std::string& line : wrappedWords(category.caveat, kNoteWidth)) {
+    const auto& note = table.texts.emplace_back(std::make_shared<const std::string>(line));
+    table.notes.push_back({kStatisticColumns[0], *note});
+  }
   std::vector<const HonoursLeader*> leaders;
   for (const HonoursLeader& leader : honours.leaders) {
     if (leader.category != &category || leader.league != std::string_view(&list.league, 1))
@@ -314,7 +315,7 @@ constexpr std::array<PlacedText, 5> kPennantHeads{
 PendingTable pennantWinnersRows(const PrintedListEntry& list, const Honours& honours) {
   PendingTable pending;
   PrintedTable& table = pending.table;
-  table.title = printedTitleOf(list);
+  table.title = printedListCaption(list);
   table.heads.assign(kPennantHeads.begin(), kPennantHeads.end());
   table.columns = printedListColumns(list);
   for (const HonoursPennant& pennant : honours.pennants)
@@ -406,6 +407,12 @@ PendingTable listRows(const DataDirectory& directory, const PrintedListEntry& li
       return leagueLeadersRows(list, honours);
     case ListSource::PennantWinners:
       return pennantWinnersRows(list, honours);
+    case ListSource::Standings:
+      return standingsRows(list, honours);
+    case ListSource::TripleCrowns:
+      return tripleCrownsRows(list, honours);
+    case ListSource::HonourWinners:
+      return honourRows(list, honours);
     case ListSource::Clubs:
       return clubRows(list, honours);
   }

@@ -2,7 +2,9 @@
 #include "printing/print_job.h"
 
 #include "data/award_kinds.h"
+#include "printing/card_layouts.h"
 #include "printing/list_rows.h"
+#include "printing/player_card.h"
 
 namespace qv {
 
@@ -37,7 +39,31 @@ PrintedTable madeTable(PendingTable& pending, const std::vector<std::size_t>& ke
     groupByPlayer(table);
   return table;
 }
+
+// The cards of the players the job names: found in the cards' index, each read alone, made
+// whole with the honours file's parts they need, then counted or laid out. None found, or
+// none whose seasons pass the filters: the format's empty answer.
+PrintedJob cardsJob(const DataDirectory& directory, const PrintJob& job) {
+  std::vector<PlayerCard> cards = cardsNamed(directory, job.player);
+  const std::size_t found = cards.size();
+  const Honours honours =
+      cards.empty() ? Honours{} : readHonours(directory, cardHonoursParts(job.filters));
+  TeamsNamed teams = cards.empty() ? TeamsNamed{} : clubsOfTeams(job.filters, honours);
+  if (teams.unknown)
+    return {"", 0, 0, std::move(teams.unknown)};
+  const std::vector<PrintedCard> printed =
+      cards.empty() ? std::vector<PrintedCard>{}
+                    : printedCards(directory, std::move(cards), job.filters, teams.clubs, honours,
+                                   outputFormatEntry(job.format).asData);
+  if (job.count)
+    return {std::to_string(printed.size()) + "\n", printed.size(), found, std::nullopt};
+  return {cardsLayout(printed, job.format), printed.size(), found, std::nullopt};
+}
 }  // namespace
+
+ListFilters cardFilters() {
+  return {.year = true, .league = true, .team = true};
+}
 
 HonoursParts honoursPartsOf(const PrintJob& job) {
   const bool asData = outputFormatEntry(job.format).asData;
@@ -50,6 +76,17 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
     // The leaders the honours file keeps are found too; the ids and full names where the
     // rows show them or are grouped or matched by them.
     parts.allLeaders = true;
+    // Awards asked for: of the leaders and honours the honours file keeps, their own alone.
+    if (!job.filters.awards.empty()) {
+      parts.allLeaders = false;
+      for (const std::string_view code : job.filters.awards) {
+        const AwardKind* kind = awardKindNamed(code);
+        if (kind != nullptr && kind->category != nullptr && keptInHonoursFile(*kind))
+          parts.leaders.push_back(kind->category);
+        else if (kind != nullptr && keptInHonoursFile(*kind))
+          parts.honours.push_back(kind);
+      }
+    }
     parts.allAwards = parts.players =
         asData || (!job.count && groupsByPlayer(job)) || matchesFullNames(job.search);
     return parts;
@@ -79,6 +116,17 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
     case ListSource::PennantWinners:
       parts.pennants = true;
       break;
+    case ListSource::Standings:
+      parts.standings = true;
+      break;
+    case ListSource::TripleCrowns:
+      parts.tripleCrowns = true;
+      parts.players = asData;
+      break;
+    case ListSource::HonourWinners:
+      parts.honours = {awardKindNamed(list.award)};
+      parts.players = asData;
+      break;
     case ListSource::Clubs:
       parts.clubs = true;
       break;
@@ -95,6 +143,8 @@ PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job) {
 }
 
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job) {
+  if (!job.player.empty())
+    return cardsJob(directory, job);
   // What the job needs, read once; the teams looked up; the facts of its rows, filtered;
   // then counted, or made and laid out.
   const HonoursParts parts = honoursPartsOf(job);

@@ -18,7 +18,8 @@
 namespace qv {
 
 struct PrintJob {
-  const PrintedListEntry* list = nullptr;  // nullptr: the search
+  const PrintedListEntry* list = nullptr;  // nullptr: the search, or the cards
+  std::string player;                      // not empty: the cards of the players of that name
   SearchQuery search;
   RowFilters filters;
   bool count = false;  // the number of rows in place of the rows
@@ -44,6 +45,9 @@ PrintedTable printedTable(const DataDirectory& directory, const PrintJob& job);
 
 // The output of the job. A data fault is a DataFileFailure naming the file.
 PrintedJob runPrintJob(const DataDirectory& directory, const PrintJob& job);
+
+// What can narrow the rows of the cards: their seasons' years, leagues and clubs.
+ListFilters cardFilters();
 
 // The list of that name in `format`, whole; nothing when no list has that name.
 std::optional<std::string> printedList(const DataDirectory& directory, std::string_view name,

@@ -1,6 +1,6 @@
 // The columns of the machine formats, one table: every name a column is printed under, with
-// the one type its values have in every list and search, a number or a text (or, in either,
-// nothing: null in JSON). The layouts, the lists and the tests read it.
+// the one type its values have in every list and search, a number, a text or a truth value
+// (or, in any, nothing: null in JSON). The layouts, the lists and the tests read it.
 #pragma once
 
 #include <span>
@@ -9,7 +9,8 @@
 
 namespace qv {
 
-enum class ColumnType { Number, Text };
+// Truth: "true" or "false", JSON's truth values.
+enum class ColumnType { Number, Text, Truth };
 
 struct PrintedColumn {
   std::string_view name;

@@ -8,9 +8,11 @@
 #include "data/award_kinds.h"
 #include "data/fixed_text.h"
 #include "data/letter_case.h"
+#include "data/triple_crowns.h"
 #include "menus/built_in_menu.h"
 #include "printing/closest_names.h"
 #include "printing/printed_columns.h"
+#include "screen/text_console.h"
 #include "viewers/list_catalogue.h"
 
 namespace qv {
@@ -31,6 +33,9 @@ constexpr PrintedListEntry kMainLists[] = {
     {.name = "perfect-games", .source = PerfectGames},
     screens("hall-of-fame", HallOfFame, "hall-of-fame"),
     {.name = "pennant-winners", .source = PennantWinners, .title = "Pennant Winners"},
+    {.name = "standings", .source = Standings, .title = "Standings"},
+    {.name = "triple-crowns", .source = TripleCrowns, .title = "Triple Crowns"},
+    {.name = "gold-gloves", .source = HonourWinners, .award = "gold-glove", .title = "Gold Gloves"},
     {.name = "teams", .source = Clubs, .title = "Teams of the American and National Leagues"},
 };
 
@@ -174,7 +179,9 @@ const PrintedListEntry* printedListOf(const ItemAction& action) {
 }
 
 bool comesFromHonours(const PrintedListEntry& entry) {
-  return entry.source == LeagueLeaders || entry.source == PennantWinners || entry.source == Clubs;
+  return entry.source == LeagueLeaders || entry.source == PennantWinners ||
+         entry.source == Standings || entry.source == TripleCrowns ||
+         entry.source == HonourWinners || entry.source == Clubs;
 }
 
 std::string printedListTitle(const PrintedListEntry& entry) {
@@ -188,6 +195,13 @@ std::string printedListTitle(const PrintedListEntry& entry) {
       return titleOf(item);
   }
   return std::string(entry.name);
+}
+
+std::string printedListCaption(const PrintedListEntry& entry) {
+  std::string title = upperCased(printedListTitle(entry));
+  if (const std::size_t comma = title.find(", "); comma != std::string::npos)
+    title.replace(comma, 2, " - ");
+  return title;
 }
 
 std::string printedListNames() {
@@ -236,11 +250,25 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
               "opponent", "team_city", "opponent_city", "score",      "note"};
     case PennantWinners:
       return {"year", "league", "team", "wins", "losses"};
+    case Standings:
+      return {"year",   "league", "place", "team_city",          "team",
+              "wins",   "losses", "ties",  "winning_percentage", "games_behind",
+              "pennant"};
+    case TripleCrowns: {
+      std::vector<std::string_view> columns{"year",      "league", "player_id", "first_name",
+                                            "last_name", "team",   "crown"};
+      for (const TripleCrown& crown : kTripleCrowns)
+        for (const std::string_view category : crown.categories)
+          columns.push_back(leaderCategoryCoded(category)->column);
+      columns.push_back("note");
+      return columns;
+    }
     case Clubs:
       return {"first_year", "last_year", "league",       "city",
               "team",       "team_id",   "franchise_id", "franchise"};
     case ListSource::AwardList:
     case LeagueLeaders:
+    case HonourWinners:
       break;
   }
   std::vector<std::string_view> columns{"year",      "league", "player_id", "first_name",
@@ -264,11 +292,14 @@ ListFilters filtersOf(const PrintedListEntry& entry) {
       return {};
     case WorldSeries:
     case PennantWinners:
+    case Standings:
+    case TripleCrowns:
     case PerfectGames:
     case Clubs:
       return {.year = true, .league = true, .team = true};
     case ListSource::AwardList:
     case LeagueLeaders:
+    case HonourWinners:
       break;
   }
   if (ofBothLeagues(entry))

@@ -23,6 +23,9 @@ enum class ListSource {
   PerfectGames,
   LeagueLeaders,   // a category's leaders of one league, which only the honours file keeps
   PennantWinners,  // the honours file's champions of each league
+  Standings,       // the honours file's clubs of each league season, in order of finish
+  TripleCrowns,    // the honours file's holders of the triple crowns
+  HonourWinners,   // the winners of an honour that only the honours file keeps (award)
   Clubs,           // the honours file's clubs, by the seasons of each city and nickname
 };
 
@@ -51,6 +54,10 @@ bool comesFromHonours(const PrintedListEntry& entry);
 // As the menu shows the list, "Most Valuable Player, American League"; a category's title
 // with its league; or the table's own.
 std::string printedListTitle(const PrintedListEntry& entry);
+
+// The title as the text of a list of the honours file prints it, as the screens' titles print:
+// "Wins Leaders, American League" as "WINS LEADERS - AMERICAN LEAGUE".
+std::string printedListCaption(const PrintedListEntry& entry);
 
 // Every list's name and title, one a line.
 std::string printedListNames();

@@ -17,6 +17,7 @@
 #include "data/name_year_index.h"
 #include "printing/closest_names.h"
 #include "printing/file_naming.h"
+#include "printing/name_forms.h"
 #include "printing/printed_columns.h"
 #include "printing/printed_list_table.h"
 #include "printing/printed_rows.h"
@@ -29,15 +30,14 @@
 namespace qv {
 
 namespace {
-// The names a row's player goes by: as the record shows them and in full.
+// The names a row's player goes by: as the record shows them and in full; and his id.
 struct Names {
   std::string shownFirst, shownLast, fullFirst, fullLast;  // folded
+  std::string id;
 };
 
 // A first name and a last name that a full-name query may mean.
-struct NameSplit {
-  std::string first, last;  // folded
-};
+using NameSplit = NameForm;
 
 // What a query asks for, read once.
 struct Matcher {
@@ -46,6 +46,7 @@ struct Matcher {
   bool prefixOfLast = false;      // the last-name prefix of the search screen
   std::string wholeLast;          // folded; a last name matched whole
   std::vector<NameSplit> splits;  // full names
+  std::vector<std::string> ids;   // players matched by their ids alone
   bool all = false;
 
   // The last names, as the rows show them, of every row the full names can match: those it
@@ -54,7 +55,7 @@ struct Matcher {
   std::vector<std::string> shownLastsInRecords;  // the same in code page 437, as records hold them
 
   // Whether a row can match by the names of its player, beyond the index's prefix.
-  bool matchesNames() const { return !wholeLast.empty() || !splits.empty(); }
+  bool matchesNames() const { return !wholeLast.empty() || !splits.empty() || !ids.empty(); }
 
   // Whether a row of that shown last name (UTF-8) can match by names at all: a quick test
   // before its player is looked up.
@@ -71,6 +72,8 @@ struct Matcher {
   }
 
   bool namesMatch(const Names& n) const {
+    if (!ids.empty())
+      return std::find(ids.begin(), ids.end(), n.id) != ids.end();
     if (!wholeLast.empty() && (n.shownLast == wholeLast || n.fullLast == wholeLast))
       return true;
     return std::any_of(splits.begin(), splits.end(), [&n](const NameSplit& s) {
@@ -83,25 +86,22 @@ struct Matcher {
 Matcher matcherOf(const SearchQuery& query) {
   Matcher m;
   m.all = query.all;
+  if (!query.playerIds.empty()) {
+    m.ids = query.playerIds;
+    return m;
+  }
   const std::string typed = utf8ToCp437(query.text);
   m.kind = classifyQuery(typed);
   m.capitals = upperCased(typed);
   if (m.all || m.kind == QueryKind::Year)
     return m;
   const std::string name = foldedCase(withoutBlanksAround(query.text));
-  if (const std::size_t comma = name.find(','); comma != std::string::npos) {
-    const std::string last(withoutBlanksAround(name.substr(0, comma)));
-    const std::string first(withoutBlanksAround(name.substr(comma + 1)));
-    m.splits.push_back({first, last});
+  m.splits = fullNameForms(name);
+  if (name.find(',') != std::string::npos)
     return m;
-  }
   m.prefixOfLast = !query.exact;
   if (query.exact)
     m.wholeLast = name;
-  for (std::size_t blank = name.find(' '); blank != std::string::npos;
-       blank = name.find(' ', blank + 1))
-    m.splits.push_back({std::string(withoutBlanksAround(name.substr(0, blank))),
-                        std::string(withoutBlanksAround(name.substr(blank + 1)))});
   return m;
 }
 
@@ -116,11 +116,7 @@ std::optional<Matcher> lastNameFirst(const SearchQuery& query) {
     return std::nullopt;
   m.prefixOfLast = false;
   m.wholeLast.clear();
-  m.splits.clear();
-  for (std::size_t blank = name.find(' '); blank != std::string::npos;
-       blank = name.find(' ', blank + 1))
-    m.splits.push_back({std::string(withoutBlanksAround(name.substr(blank + 1))),
-                        std::string(withoutBlanksAround(name.substr(0, blank)))});
+  m.splits = lastNameFirstForms(name);
   return m;
 }
 
@@ -131,10 +127,14 @@ void findShownLasts(Matcher& m, const Honours& honours) {
   if (!m.wholeLast.empty())
     lasts.push_back(m.wholeLast);
   for (const NameSplit& split : m.splits) lasts.push_back(split.last);
+  std::vector<std::string_view> ids(m.ids.begin(), m.ids.end());
+  for (const std::string_view id : ids) {
+    if (const HonoursPlayer* player = playerOf(honours, id))
+      lasts.emplace_back(player->lastName);
+  }
   m.shownLasts = lasts;
-  std::vector<std::string_view> ids;
   for (const HonoursPlayer& player : honours.players) {
-    if (std::any_of(lasts.begin(), lasts.end(), [&](const std::string& last) {
+    if (m.ids.empty() && std::any_of(lasts.begin(), lasts.end(), [&](const std::string& last) {
           return sameLettersIgnoringCase(player.lastName, last);
         }))
       ids.push_back(player.id);
@@ -151,7 +151,7 @@ void findShownLasts(Matcher& m, const Honours& honours) {
 
 Names namesOf(const PlayerNames& player, std::string_view shownFirst, std::string_view shownLast) {
   return {foldedCase(shownFirst), foldedCase(shownLast), foldedCase(player.firstName),
-          foldedCase(player.lastName)};
+          foldedCase(player.lastName), player.playerId};
 }
 
 // Every record of the master award file, read whole: record k is entry k of the index.
@@ -247,8 +247,8 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
   if (found.leader != nullptr) {
     const HonoursLeader& l = *found.leader;
     return awardFacts(std::string(l.year), std::string(l.league),
-                      std::string(fullSpelling(honours.nicknames, l.shownTeam)),
-                      awardKindOf(*l.category).code, std::string(l.playerId));
+                      std::string(fullSpelling(honours.nicknames, l.shownTeam)), l.kind->code,
+                      std::string(l.playerId));
   }
   const AwardRecord& r = *found.record;
   const char letter = fixedView(r.awardCode)[0];
@@ -310,7 +310,7 @@ PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honou
       shown = resultLineFields(record);
       for (RowField& field : shown) {
         if (field.name == "award")
-          field.text = std::string(l.category->shownAs);
+          field.text = std::string(l.kind->shownAs);
       }
     }
     return awardRow(std::move(shown), player, std::move(facts), std::string(l.figure), parts);

@@ -16,6 +16,8 @@ struct SearchQuery {
   std::string text;    // UTF-8, as typed; a year prefix, a last-name prefix or a full name
   bool exact = false;  // a last name alone matches whole
   bool all = false;    // every award, whatever the text
+  std::vector<std::string>
+      playerIds{};  // when given: the awards of these players, whatever the text
 };
 
 // The rows found, in index order, the honours file's leaders after the index's rows of their

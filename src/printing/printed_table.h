@@ -29,7 +29,8 @@ struct PrintedRow {
   RowFields shown;                  // as the screen shows it, in code page 437
   std::vector<std::string> values;  // one per column of the table, in UTF-8; empty is null
   RowFacts facts;
-  std::string heading;  // in text, a line above the row that begins a group
+  std::string heading;  // in text, a line above the row where it begins a group (differs
+                        // from the heading of the row before)
 };
 
 struct PrintedTable {

@@ -97,11 +97,14 @@ std::string textLayout(const PrintedTable& table) {
   for (const RowFields& textLine : table.textLines)
     lines.add([&](std::string& line) { placeLine(line, textLine); });
   if (table.textLines.empty()) {  // the text shows the lines instead of the rows
+    // A heading begins a group where it differs from the heading before it.
+    std::string_view heading;
     for (const PrintedRow& row : table.rows) {
-      if (!row.heading.empty()) {
+      if (!row.heading.empty() && row.heading != heading) {
         if (!lines.empty())
           lines.addBlank();
         lines.add([&](std::string& line) { line += row.heading; }, true);
+        heading = row.heading;
       }
       lines.add([&](std::string& line) { placeLine(line, row.shown); });
     }
@@ -114,6 +117,18 @@ std::string textLayout(const PrintedTable& table) {
   if (!table.title.empty())
     text += table.title + "\n";
   return lines.laidOut(std::move(text));
+}
+
+std::vector<std::string> wrappedWords(std::string_view text, std::size_t width) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t cut = text.size() <= width ? text.size() : text.rfind(' ', width);
+    if (cut == std::string_view::npos || cut == 0)
+      cut = std::min(text.find(' '), text.size());
+    lines.emplace_back(text.substr(0, cut));
+    text.remove_prefix(std::min(cut + 1, text.size()));
+  }
+  return lines;
 }
 
 }  // namespace qv

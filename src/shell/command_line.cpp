@@ -14,7 +14,7 @@
 namespace qv {
 
 namespace {
-constexpr std::array<CommandLineOption, 15> kOptions = {{
+constexpr std::array<CommandLineOption, 16> kOptions = {{
     {"--data-dir", "DIR", "read the data files from DIR"},
     {"--list", "[NAME]", "print the list NAME; without NAME, the names of all lists"},
     {"--search", "QUERY",
@@ -22,6 +22,10 @@ constexpr std::array<CommandLineOption, 15> kOptions = {{
      "(\"fox\"), his full name (\"Ted Williams\", \"Williams, Ted\",\n"
      "\"T Williams\") or the beginning of a year (\"194\")"},
     {"--all", "", "print every award, in the order of the index"},
+    {"--player", "NAME",
+     "print the card of a player: his seasons, totals and honours,\n"
+     "by his full name (\"Ty Cobb\", \"Cobb, Ty\", \"T Cobb\") or a\n"
+     "last name whole (\"cobb\")"},
     {"--exact", "", "with --search: the last name whole, not its beginning"},
     {"--year", "YEAR", "only the rows of YEAR"},
     {"--years", "FIRST-LAST", "only the rows of the years FIRST to LAST"},
@@ -35,7 +39,7 @@ constexpr std::array<CommandLineOption, 15> kOptions = {{
     {"-h", "", "the same as --help"},
 }};
 
-constexpr std::string_view kPrintingOptions = "--list NAME, --search QUERY or --all";
+constexpr std::string_view kPrintingOptions = "--list NAME, --search QUERY, --all or --player NAME";
 
 CommandLine refused(std::string complaint) {
   CommandLine line;
@@ -138,6 +142,13 @@ class Parser {
         return "--search needs a query that is not empty (--all prints every award)";
       line_.query = std::string(*value);
       return setPrintAction(CommandLine::Action::Search);
+    }
+    if (option.name == "--player") {
+      const std::optional<std::string_view> value = requiredValue(option);
+      if (!value || value->empty())
+        return "--player needs a player's name";
+      line_.player = std::string(*value);
+      return setPrintAction(CommandLine::Action::Player);
     }
     if (option.name == "--all" || option.name == "--exact" || option.name == "--count")
       return readFlag(option);
@@ -246,7 +257,7 @@ class Parser {
 
   std::string setPrintAction(CommandLine::Action action) {
     if (line_.action != CommandLine::Action::Run)
-      return "--list, --search and --all go alone, one of them once";
+      return "--list, --search, --all and --player go alone, one of them once";
     line_.action = action;
     return "";
   }
@@ -258,7 +269,8 @@ class Parser {
 
   std::string checkCombination() const {
     const bool printing = line_.action == CommandLine::Action::PrintList ||
-                          line_.action == CommandLine::Action::Search;
+                          line_.action == CommandLine::Action::Search ||
+                          line_.action == CommandLine::Action::Player;
     if (!firstNarrowing_.empty() && !printing)
       return firstNarrowing_ + " goes with " + std::string(kPrintingOptions);
     if (line_.exact && (line_.action != CommandLine::Action::Search || line_.all))

@@ -15,11 +15,12 @@
 namespace qv {
 
 struct CommandLine {
-  enum class Action { Run, ShowHelp, ShowVersion, Refuse, ListNames, PrintList, Search };
+  enum class Action { Run, ShowHelp, ShowVersion, Refuse, ListNames, PrintList, Search, Player };
   Action action = Action::Run;
   std::optional<std::filesystem::path> dataDirectory;  // --data-dir; else looked up
   std::string listName;                                // --list NAME
   std::string query;                                   // --search QUERY
+  std::string player;                                  // --player NAME
   bool all = false;                                    // --all: the search of every award
   bool exact = false;                                  // --exact: a last name matched whole
   RowFilters filters;                                  // --year, --years, --league, ...

@@ -33,11 +33,11 @@ bool writableByOthers(const struct stat& status) {
 
 // Whether `name` is one of the data files, in any letter case.
 bool namesDataFile(std::string_view name) {
-  if (sameLettersIgnoringCase(name, data_file::kHonours.opened))
-    return true;
-  return std::any_of(kDataFiles.begin(), kDataFiles.end(), [name](const DataFileName& file) {
+  const auto named = [name](const DataFileName& file) {
     return sameLettersIgnoringCase(name, file.opened);
-  });
+  };
+  return std::any_of(kDataFiles.begin(), kDataFiles.end(), named) ||
+         std::any_of(kPrintingDataFiles.begin(), kPrintingDataFiles.end(), named);
 }
 
 // Why the data files in `directory` may not be trusted: one that another user owns, or that

@@ -85,6 +85,29 @@ std::string nothingFound(const CommandLine& line, const PrintedJob& found,
          closestPhrase(closestPlayerNames(readHonours(directory, players), query));
 }
 
+// The cards of the players named. None of that name: the closest names of the players the
+// honours name; none whose seasons pass the filters: said so; a filter that no card's rows
+// hold is refused as a list's is.
+PrintOutcome playerCards(const CommandLine& line, const DataDirectory& directory) {
+  PrintJob job = jobOf(line);
+  job.player = line.player;
+  if (const std::string filter = unappliedFilter(job.filters, cardFilters()); !filter.empty())
+    return refused(filter + " does not apply to --player, whose rows have no such field",
+                   kExitUsage);
+  PrintedJob found = runPrintJob(directory, job);
+  std::string nothing;
+  if (found.rows == 0 && !found.unknownTeam && found.found > 0)
+    nothing = "no season of a player named " + inQuotes(line.player) + " passes the filters";
+  else if (found.rows == 0 && !found.unknownTeam) {
+    HonoursParts players;
+    players.players = true;
+    nothing = "no player named " + inQuotes(line.player) +
+              closestPhrase(
+                  closestPlayerNames(readHonours(directory, players), {line.player, true, false}));
+  }
+  return outcomeOf(std::move(found), nothing);
+}
+
 PrintOutcome search(const CommandLine& line, const DataDirectory& directory) {
   PrintedJob found = runPrintJob(directory, jobOf(line));
   const std::string nothing =
@@ -103,6 +126,8 @@ PrintOutcome runPrintCommand(const CommandLine& line, const FoundDataDirectory& 
         return printList(line, directory);
       case CommandLine::Action::Search:
         return search(line, directory);
+      case CommandLine::Action::Player:
+        return playerCards(line, directory);
       default:
         return refused("not a printing command", kExitSoftware);
     }

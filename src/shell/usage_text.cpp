@@ -45,15 +45,19 @@ std::string usageText() {
       "                      [--format " +
       formats +
       "]\n"
+      "       quorvandellist [--data-dir DIR] --player NAME [FILTERS] [--count]\n"
+      "                      [--format " +
+      formats +
+      "]\n"
       "       quorvandellist --help | --version\n"
       "\n" +
       wrapped(
           "Shows the baseball honours and records of the seasons 1901 to 1960 (careers "
           "from 1876, perfect games from 1880) in a colour text terminal of at least 80 "
-          "columns and 25 rows. With --list, --search or --all it prints to standard "
-          "output instead, and needs no terminal. The printed search finds more than the "
-          "screen's, which keeps to the master award file: the " +
-          printingOnlyLeaders() + " too.") +
+          "columns and 25 rows. With --list, --search, --all or --player it prints to "
+          "standard output instead, and needs no terminal. The printed search finds more "
+          "than the screen's, which keeps to the master award file: the Gold Gloves and the " +
+          printingOnlyLeaders() + " too; --player prints a player's card.") +
       "\n";
   for (const CommandLineOption& option : commandLineOptions()) {
     std::string head = "  " + std::string(option.name);
@@ -68,7 +72,9 @@ std::string usageText() {
       text += (from == 0 ? head : std::string(20, ' ')) + help.substr(from, to - from) + "\n";
     }
   }
-  text += "\nFILTERS are --year, --years, --league, --team and --award; AWARD is one of\n";
+  text +=
+      "\nFILTERS are --year, --years, --league, --team and --award (with --player all but\n"
+      "--award, narrowing his seasons and honours, not his career); AWARD is one of\n";
   std::string line = " ";
   for (const AwardKind& kind : awardKinds()) {
     if (line.size() + kind.code.size() + 2 > 80) {
@@ -119,6 +125,12 @@ std::string usageText() {
       "  quorvandellist --list al-home-runs --years 1920-1929 --format csv\n"
       "  quorvandellist --list leaders --format json\n"
       "  quorvandellist --all --format csv > awards.csv     # every award, as data\n"
+      "  quorvandellist --player \"Ty Cobb\"                  # his seasons and honours\n"
+      "  quorvandellist --player \"Walter Johnson\" --format json\n"
+      "  quorvandellist --list nl-stolen-bases --year 1911  # who led the NL\n"
+      "  quorvandellist --list standings --year 1908 --league nl\n"
+      "  quorvandellist --list triple-crowns                # batting and pitching\n"
+      "  quorvandellist --all --award gold-glove --year 1958\n"
       "\n"
       "Exit status:\n"
       "  0       the user quit, or rows were printed or counted\n"

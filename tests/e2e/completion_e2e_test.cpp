@@ -246,7 +246,8 @@ TEST_F(CompletionE2e, BashOffersTheAwardCodesOfHelpAfterAward) {
   ASSERT_TRUE(shell.waitForPrompt()) << shell.run().screenText();
   ASSERT_TRUE(shell.listCompletions("quorvandellist --award ", "\t\t")) << shell.run().screenText();
   const std::set<std::string> words = shell.listed("");
-  for (const char* award : {"mvp", "rookie", "cy-young", "ws-mvp", "strikeouts"})
+  for (const char* award :
+       {"mvp", "rookie", "cy-young", "ws-mvp", "strikeouts", "gold-glove", "stolen-bases"})
     EXPECT_TRUE(words.contains(award)) << award << "\n" << shell.run().screenText();
   EXPECT_TRUE(shell.listed("-").empty()) << "an option offered as a value of --award";
 }
@@ -261,7 +262,8 @@ TEST_F(CompletionE2e, BashOffersTheOptionsOfHelpAndOnlyDirectoriesAfterDataDir) 
   ASSERT_TRUE(shell.waitForPrompt()) << shell.run().screenText();
   ASSERT_TRUE(shell.listCompletions("quorvandellist --", "\t\t")) << shell.run().screenText();
   const std::set<std::string> options = shell.listed("--");
-  for (const char* option : {"--data-dir", "--list", "--search", "--format", "--help", "--version"})
+  for (const char* option :
+       {"--data-dir", "--list", "--search", "--player", "--format", "--help", "--version"})
     EXPECT_TRUE(options.contains(option)) << option << "\n" << shell.run().screenText();
   ASSERT_TRUE(shell.listCompletions("quorvandellist --data-dir t", "\t\t"))
       << shell.run().screenText();

@@ -2,8 +2,9 @@
 """Reads back every NAME.tsv, NAME.csv and NAME.json of a directory with Python's own csv
 and json parsers and checks that the three hold the same rows under the same columns, with
 null in JSON where the TSV is empty, and that every column holds one type, the one the
-program's table of columns gives it (the file column_types there, "NAME number" or "NAME
-text" a line): numbers in JSON, or strings. Prints what differs; exit 1."""
+program's table of columns gives it (the file column_types there, "NAME number", "NAME
+text" or "NAME truth" a line): numbers in JSON, strings, or true and false. Prints what
+differs; exit 1."""
 import csv
 import json
 import pathlib
@@ -12,6 +13,7 @@ import sys
 # The columns a list may hold and those of texts, from the program's table of columns.
 KNOWN = set()
 TEXT = set()
+TRUTHS = set()
 LEAGUES = {"AL", "NL", "ML"}
 
 
@@ -54,6 +56,8 @@ def check(base):
             got = obj[column]
             if value == "":
                 ok = got is None
+            elif column in TRUTHS:
+                ok = isinstance(got, bool) and value == ("true" if got else "false")
             elif column not in TEXT:
                 ok = is_number(value) and isinstance(got, (int, float)) and \
                     not isinstance(got, bool) and abs(got - float(value)) < 1e-9 and \
@@ -62,7 +66,7 @@ def check(base):
                 ok = got == value and isinstance(got, str)
             if not ok:
                 faults.append(f"row {number}: {column} is {got!r} in JSON, {value!r} in TSV, "
-                              f"in a column of {'texts' if column in TEXT else 'numbers'}")
+                              f"in a column of {'texts' if column in TEXT else 'truths' if column in TRUTHS else 'numbers'}")
             if column.endswith("league") and value not in LEAGUES:
                 faults.append(f"row {number}: {column} {value!r}")
     return faults
@@ -75,6 +79,8 @@ def main():
         KNOWN.add(name)
         if kind == "text":
             TEXT.add(name)
+        elif kind == "truth":
+            TRUTHS.add(name)
     bases = sorted({p.with_suffix("") for p in directory.glob("*.tsv")})
     failed = False
     for base in bases:

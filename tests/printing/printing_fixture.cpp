@@ -18,15 +18,61 @@ namespace {
 namespace section = honours_section;
 using Row = std::vector<std::string>;
 
-// The honours file's rows that no award record gives: the leaders only it keeps, the pennant
-// winners, the perfect games' pitchers and clubs, the all-time leaders as rows, and the
-// players of these whom no award names.
+// The honours file's rows that no award record gives: the leaders and the honours only it
+// keeps, the triple crowns, the pennant winners, the standings, the perfect games' pitchers
+// and clubs, the all-time leaders as rows, and the players of these whom no award names.
 const std::vector<Row> kLeaders = {
+    {"hits", "1950", "A", "Kell", "George", "Tigers", "kellge01", "218"},
+    {"hits", "1950", "N", "Snider", "Duke", "Dodgers", "snidedu01", "199"},
+    {"runs", "1950", "A", "DiMaggio", "Dom", "Red Sox", "dimagdo01", "131"},
+    {"runs", "1950", "N", "Torgeson", "Earl", "Braves", "torgeea01", "120"},
+    {"doubles", "1950", "A", "Kell", "George", "Tigers", "kellge01", "56"},
+    {"doubles", "1950", "N", "Ennis", "Del", "Phillies", "ennisde01", "34"},
+    {"triples", "1950", "A", "Doerr", "Bobby", "Red Sox", "doerrbo01", "11"},
+    {"triples", "1950", "A", "Evers", "Hoot", "Tigers", "everho01", "11"},
+    {"triples", "1950", "A", "Mitchell", "Dale", "Indians", "mitchda01", "11"},
+    {"triples", "1950", "N", "Ashburn", "Richie", "Phillies", "ashburi01", "14"},
+    {"stolen-bases", "1950", "A", "DiMaggio", "Dom", "Red Sox", "dimagdo01", "15"},
+    {"stolen-bases", "1950", "N", "Jethroe", "Sam", "Braves", "jethrsa01", "35"},
+    {"walks", "1950", "A", "Yost", "Eddie", "Senators", "yosted01", "141"},
+    {"walks", "1950", "N", "Stanky", "Eddie", "Giants", "stanked01", "144"},
+    {"total-bases", "1950", "A", "Dropo", "Walt", "Red Sox", "dropowa01", "326"},
+    {"total-bases", "1950", "N", "Snider", "Duke", "Dodgers", "snidedu01", "343"},
+    {"slugging", "1950", "A", "DiMaggio", "Joe", "Yankees", "dimagjo01", ".585"},
+    {"slugging", "1950", "N", "Kiner", "Ralph", "Pirates", "kinerra01", ".590"},
     {"wins", "1945", "A", "Newhouser", "Hal", "Tigers", "newhoha01", "25"},
     {"wins", "1950", "A", "Lemon", "Bob", "Indians", "lemonbo01", "23"},
     {"wins", "1950", "N", "Spahn", "Warren", "Braves", "spahnwa01", "21"},
     {"strikeouts", "1945", "A", "Newhouser", "Hal", "Tigers", "newhoha01", "212"},
     {"strikeouts", "1950", "N", "Spahn", "Warren", "Braves", "spahnwa01", "191"},
+    {"winning-percentage", "1950", "A", "Raschi", "Vic", "Yankees", "raschvi01", ".724"},
+    {"winning-percentage", "1950", "N", "Maglie", "Sal", "Giants", "maglisa01", ".818"},
+    {"shutouts", "1950", "A", "Houtteman", "Art", "Tigers", "houttar01", "4"},
+    {"shutouts", "1950", "N", "Jansen", "Larry", "Giants", "jansela01", "5"},
+    {"complete-games", "1950", "A", "Lemon", "Bob", "Indians", "lemonbo01", "22"},
+    {"complete-games", "1950", "N", "Bickford", "Vern", "Braves", "bickfve01", "27"},
+    {"innings", "1950", "A", "Lemon", "Bob", "Indians", "lemonbo01", "288"},
+    {"innings", "1950", "N", "Bickford", "Vern", "Braves", "bickfve01", "311.2"},
+};
+const std::vector<Row> kGoldGloves = {
+    {"gold-glove", "1957", "A", "Shantz", "Bobby", "Yankees", "shantbo01", "P"},
+    {"gold-glove", "1957", "N", "Mays", "Willie", "Giants", "mayswi01", "CF"},
+    {"gold-glove", "1958", "A", "Lollar", "Sherm", "W. Sox", "lollash01", "C"},
+};
+const std::vector<Row> kTripleCrowns = {
+    {"batting", "1937", "N", "Medwick", "Joe", "Cards", "medwijo01", ".374", "31", "154",
+     "home-runs"},
+    {"batting", "1942", "A", "Williams", "Ted", "Red Sox", "willite01", ".356", "36", "137", ""},
+    {"pitching", "1945", "A", "Newhouser", "Hal", "Tigers", "newhoha01", "25", "212", "1.81", ""},
+};
+// The standings of two seasons, and one of before 1901 that no list shows.
+const std::vector<Row> kStandings = {
+    {"1890", "NL", "1", "BRO", "Brooklyn", "Bridegrooms", "86", "43", "2", "0", "yes"},
+    {"1908", "NL", "1", "CHN", "Chicago", "Cubs", "99", "55", "4", "0", "yes"},
+    {"1908", "NL", "2", "NY1", "New York", "Giants", "98", "56", "3", "1", "no"},
+    {"1908", "NL", "2", "PIT", "Pittsburgh", "Pirates", "98", "56", "1", "1", "no"},
+    {"1950", "AL", "1", "NYA", "New York", "Yankees", "98", "56", "1", "0", "yes"},
+    {"1950", "AL", "2", "DET", "Detroit", "Tigers", "95", "59", "3", "3", "no"},
 };
 const std::vector<Row> kPennants = {
     {"1950", "A", "Yankees", "98", "56"},
@@ -43,10 +89,19 @@ const std::vector<Row> kCareers = {
     {"wins", "1", "youngcy01", "511"},
 };
 const std::map<std::string, Row> kOtherPlayers = {
-    {"youngcy01", {"Cy", "Young"}},
-    {"roberch01", {"Charlie", "Robertson"}},
-    {"lemonbo01", {"Bob", "Lemon"}},
-    {"spahnwa01", {"Warren", "Spahn"}},
+    {"youngcy01", {"Cy", "Young"}},      {"roberch01", {"Charlie", "Robertson"}},
+    {"lemonbo01", {"Bob", "Lemon"}},     {"spahnwa01", {"Warren", "Spahn"}},
+    {"kellge01", {"George", "Kell"}},    {"snidedu01", {"Duke", "Snider"}},
+    {"dimagdo01", {"Dom", "DiMaggio"}},  {"torgeea01", {"Earl", "Torgeson"}},
+    {"doerrbo01", {"Bobby", "Doerr"}},   {"everho01", {"Hoot", "Evers"}},
+    {"mitchda01", {"Dale", "Mitchell"}}, {"ashburi01", {"Richie", "Ashburn"}},
+    {"jethrsa01", {"Sam", "Jethroe"}},   {"yosted01", {"Eddie", "Yost"}},
+    {"stanked01", {"Eddie", "Stanky"}},  {"raschvi01", {"Vic", "Raschi"}},
+    {"maglisa01", {"Sal", "Maglie"}},    {"houttar01", {"Art", "Houtteman"}},
+    {"jansela01", {"Larry", "Jansen"}},  {"bickfve01", {"Vern", "Bickford"}},
+    {"dimagjo01", {"Joe", "DiMaggio"}},  {"ennisde01", {"Del", "Ennis"}},
+    {"mayswi01", {"Willie", "Mays"}},    {"medwijo01", {"Joe", "Medwick"}},
+    {"shantbo01", {"Bobby", "Shantz"}},  {"lollash01", {"Sherm", "Lollar"}},
 };
 const std::map<std::string, std::string> kNicknames = {
     {"NY", "Yankees"},          {"Yankees", "Yankees"}, {"Bos", "Red Sox"},
@@ -55,7 +110,7 @@ const std::map<std::string, std::string> kNicknames = {
     {"Cards", "Cardinals"},     {"Bkn", "Dodgers"},     {"Dodgers", "Dodgers"},
     {"Chi", "White Sox"},       {"Det", "Tigers"},      {"Tigers", "Tigers"},
     {"Indians", "Indians"},     {"Braves", "Braves"},   {"Phillies", "Phillies"},
-    {"Americans", "Americans"}, {"Giants", "Giants"},
+    {"Americans", "Americans"}, {"Giants", "Giants"},   {"W. Sox", "White Sox"},
 };
 const std::map<std::string, std::string> kCities = {
     {"Pittsbg", "Pittsburgh"},        {"Boston", "Boston"},   {"New York", "New York"},
@@ -148,7 +203,10 @@ std::string printingHonours() {
         part.rows.push_back(row);
     }
   }
+  parts.push_back({&section::kHonour, "gold-glove", kGoldGloves});
+  parts.push_back({&section::kTripleCrown, "", kTripleCrowns});
   parts.push_back({&section::kPennant, "", kPennants});
+  parts.push_back({&section::kStanding, "", kStandings});
   parts.push_back({&section::kPerfectGame, "", kPerfectGames});
   parts.push_back({&section::kCareer, "", kCareers});
   parts.push_back(spellingPart(section::kNickname, kNicknames));

@@ -1,5 +1,5 @@
-// The program's table of columns, "NAME number" or "NAME text" a line: what the checker of
-// the machine formats (tests/printing/check_machine_formats.py) reads beside the printed
+// The program's table of columns, "NAME number", "NAME text" or "NAME truth" a line: what the
+// checker of the machine formats (tests/printing/check_machine_formats.py) reads beside the printed
 // tables.
 #pragma once
 
@@ -12,8 +12,9 @@ namespace qv::testing {
 inline std::string columnTypes() {
   std::string types;
   for (const PrintedColumn& column : printedColumns())
-    types +=
-        std::string(column.name) + (column.type == ColumnType::Number ? " number\n" : " text\n");
+    types += std::string(column.name) + (column.type == ColumnType::Number ? " number\n"
+                                         : column.type == ColumnType::Text ? " text\n"
+                                                                           : " truth\n");
   return types;
 }
 

@@ -387,7 +387,7 @@ TEST(BundledData, MakingTheFilesAgainGivesTheSameBytes) {
     EXPECT_EQ(first, second) << made.path().filename();
     ++files;
   }
-  EXPECT_EQ(files, static_cast<int>(kDataFiles.size()) + 1);  // and the honours file
+  EXPECT_EQ(files, static_cast<int>(kDataFiles.size() + kPrintingDataFiles.size()));
 }
 
 // --- The honours file ---------------------------------------------------------------------

@@ -125,7 +125,8 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
        "", "era_title_corrections.tsv: eatoned01 has no 1950 NL season"},
       {"a list the table does not correct", "counting_leader_corrections.tsv",
        "1950\tAL\tB\tablea01\t", "",
-       "counting_leader_corrections.tsv: the award is one of the letters HI, not B"},
+       "counting_leader_corrections.tsv: the award is one of H, I, hits, runs, doubles, triples, "
+       "stolen-bases, walks, total-bases, not B"},
       {"a figure of another form", "era_title_corrections.tsv", "1950\tAL\tgrantgu01\t0.9", "",
        "era_title_corrections.tsv: a figure is written like \"2.45\", not 0.9"},
       // The pitchers' counting lists.
@@ -138,6 +139,7 @@ TEST(DatabankImport, PutsTheOfficialLeadersInPlaceOfTheComputedOnes) {
       {"strikeouts: the official figure shown", "pitching_leader_corrections.tsv",
        "1960\tNL\tK\tnashne01\t155", "league_leaders.tsv",
        "strikeouts\t1950\tEaton\tEd\tA\tYankees\t150\teatoned01\n"
+       "strikeouts\t1950\tFox\tFlo\tA\tW. Sox\t150\tfoxfl01\n"
        "strikeouts\t1950\tHill\tHal\tN\tDodgers\t140\thillha01\n"
        "strikeouts\t1960\tMoon\tMo\tA\tYankees\t200\tmoonmo01\n"
        "strikeouts\t1960\tNash\tNed\tN\tDodgers\t155\tnashne01\n"},

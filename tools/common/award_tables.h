@@ -45,4 +45,18 @@ inline std::string awardTableOf(const DataFileName& file) {
 // such category (its column "category").
 inline constexpr std::string_view kLeagueLeadersTable = "league_leaders.tsv";
 
+// The table of each honour that only the honours file keeps (the award kinds of no award
+// file and no leader category), by its award code; its rows are those of an award table.
+struct HonourTable {
+  std::string_view award;
+  std::string_view table;
+};
+inline constexpr HonourTable kHonourTables[] = {
+    {"gold-glove", "gold_gloves.tsv"},
+};
+
+// The holders of the triple crowns, and the standings of every season.
+inline constexpr std::string_view kTripleCrownsTable = "triple_crowns.tsv";
+inline constexpr std::string_view kStandingsTable = "standings.tsv";
+
 }  // namespace qv::tools

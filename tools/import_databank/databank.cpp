@@ -60,6 +60,8 @@ BattingStint battingStintOf(const RowReader& r, const std::vector<std::string>& 
   s.sacrificeHits = r.number("SH");
   s.sacrificeFlies = r.number("SF");
   s.figures = numbersOf(r, figures);
+  s.runsBattedInGiven = !r.text("RBI").empty();
+  s.stolenBasesGiven = !r.text("SB").empty();
   return s;
 }
 

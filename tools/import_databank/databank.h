@@ -44,6 +44,9 @@ struct BattingStint {
   int runs = 0, doubles = 0, triples = 0, stolenBases = 0;
   int walks = 0, hitByPitch = 0, sacrificeHits = 0, sacrificeFlies = 0;
   std::vector<int> figures;  // the columns the leader categories sum (figureColumns)
+  // Whether the databank gives them: the early seasons have no runs batted in and no stolen
+  // bases, which count as 0 in a sum but show as none.
+  bool runsBattedInGiven = true, stolenBasesGiven = true;
 };
 
 struct PitchingStint {

@@ -62,6 +62,8 @@ void importDatabank(const std::filesystem::path& databankDirectory,
   write("rookies_of_the_year.tsv", awardTable(rookiesOfTheYear(sources)));
   write("world_series_mvps.tsv", awardTable(worldSeriesMvps(sources)));
   write("major_league_leaders.tsv", awardTable(majorLeagueLeaders(leaders)));
+  write("triple_crowns.tsv", tripleCrownsTable(leaders));
+  write("gold_gloves.tsv", goldGlovesTable(sources));
   write("perfect_games.tsv", perfectGamesTable(sources));
   write("career_leaders.tsv", careerLeadersTable(sources));
   write("world_series.tsv", worldSeriesTable(sources));

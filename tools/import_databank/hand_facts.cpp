@@ -40,7 +40,11 @@ const CorrectionTable kCorrectionTables[] = {
     {"batting_title_corrections.tsv", "official_average", {".000"}, ".385"},
     {"era_title_corrections.tsv", "official_era", {"0.00"}, "2.45"},
     {"counting_leader_corrections.tsv", "official_figure", {"0", "00", "000"}, "104"},
-    {"pitching_leader_corrections.tsv", "official_figure", {"0", "00", "000"}, "27"},
+    {"pitching_leader_corrections.tsv",
+     "official_figure",
+     {"0", "00", "000", "00.0", "000.0"},
+     "27"},  // innings as "300.1"
+    {"rate_leader_corrections.tsv", "official_figure", {".000", "1.000"}, ".634"},
 };
 
 // The keys of the categories that the table corrects, in the order of their table.
@@ -58,13 +62,12 @@ void readCorrections(const std::filesystem::path& handDirectory, const Correctio
   const std::string file(table.file);
   const std::vector<std::string_view> keys = keysCorrectedBy(table.file);
   std::string named;
-  for (const std::string_view key : keys) named += key;
+  for (const std::string_view key : keys) named += (named.empty() ? "" : ", ") + std::string(key);
   forEachRow(handDirectory / file, [&](auto field) {
     // A table of one category's corrections has no column that says which.
     const std::string award = keys.size() == 1 ? std::string(keys.front()) : field("award");
     if (std::find(keys.begin(), keys.end(), award) == keys.end())
-      throw std::runtime_error(file + ": the award is one of the letters " + named + ", not " +
-                               award);
+      throw std::runtime_error(file + ": the award is one of " + named + ", not " + award);
     const std::string& league = field("league");
     if (league != "AL" && league != "NL")
       throw std::runtime_error(file + ": the league is AL or NL, not " + league);

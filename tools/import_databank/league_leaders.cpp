@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "data/figure_text.h"
 #include "import_databank/ratio.h"
 
 namespace qv::tools {
@@ -47,11 +48,10 @@ class CategoryFigure {
   std::int64_t scale_;
 };
 
+// The rules of one table's titles; those of both tables are the rule's own test (qualifies).
 bool qualifiesBy(Qualification rule, const BattingSeason& season) {
   if (rule == Qualification::BattingTitle)
     return qualifiesForBattingTitle(season);
-  if (rule == Qualification::AtLeastOne)
-    return true;
   throw std::logic_error("a pitching title's rule for a batting category");
 }
 
@@ -59,8 +59,6 @@ bool qualifiesBy(Qualification rule, const PitchingSeason& season) {
   const int outs = season.totals.outsPitched;
   if (rule == Qualification::EarnedRunAverageTitle)
     return outs > 0 && outs >= 3 * season.mainTeamGames;
-  if (rule == Qualification::AtLeastOne)
-    return true;
   throw std::logic_error("a batting title's rule for a pitching category");
 }
 
@@ -75,9 +73,14 @@ struct LeaderRule {
     const Ratio f = figureOf(s);
     if (f.denominator <= 0)
       return false;
-    if (category.qualification == Qualification::AtLeastOne && f.numerator <= 0)
-      return false;
-    return qualifiesBy(category.qualification, s);
+    switch (category.qualification) {
+      case Qualification::AtLeastOne:
+        return f.numerator > 0;
+      case Qualification::PerAtLeast:
+        return f.denominator >= category.perAtLeast;
+      default:
+        return qualifiesBy(category.qualification, s);
+    }
   }
   // Larger is better.
   Ratio ranked(const Ratio& f) const {
@@ -198,19 +201,7 @@ std::vector<AwardEntry> majorLeagueLeaders(
 }
 
 std::string figureText(FigureStyle style, const Ratio& figure) {
-  switch (style) {
-    case FigureStyle::Average:
-      return decimalText(figure, 3, true);
-    case FigureStyle::EarnedRunAverage:
-      return decimalText(figure, 2, false);
-    case FigureStyle::Innings: {
-      const std::int64_t outs = figure.numerator / figure.denominator;
-      return std::to_string(outs / 3) + (outs % 3 == 0 ? "" : "." + std::to_string(outs % 3));
-    }
-    case FigureStyle::Count:
-      break;
-  }
-  return std::to_string(figure.numerator / figure.denominator);
+  return qv::figureText(style, figure.numerator, figure.denominator);
 }
 
 Ratio figureOfText(FigureStyle style, std::string_view text) {

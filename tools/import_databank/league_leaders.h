@@ -26,6 +26,13 @@ bool qualifiesForBattingTitle(const BattingSeason& season);
 std::vector<AwardEntry> majorLeagueLeaders(
     const std::map<std::string_view, std::vector<AwardEntry>>& leaders);
 
+// The holders of each triple crown (triple_crowns.h) among `leaders`, by category code: per
+// season and league the player who leads all three of its categories, a shared lead counting:
+// crown, year, last_name, first_name, league, team, first, second, third (his figures in the
+// order of the crown's categories), tied (the codes of the categories whose lead he shared,
+// with commas), player_id.
+Table tripleCrownsTable(const std::map<std::string_view, std::vector<AwardEntry>>& leaders);
+
 // A figure as `style` writes it ("60", ".367", "2.45", innings from outs as "300.1"), and the
 // exact value of such a text, as a correction gives an official figure.
 std::string figureText(FigureStyle style, const Ratio& figure);

@@ -1,33 +1,44 @@
 // The record books' figures of a season or a career that the season lines do not sum to: the
 // card shows them in place of the sums, and says so.
 #include <algorithm>
+#include <cstdint>
+#include <stdexcept>
 #include <tuple>
 
 #include "import_databank/career_leaders.h"
+#include "import_databank/league_leaders.h"
 #include "import_databank/season_lines.h"
 
 namespace qv::tools {
 
 namespace {
 
-// The category of the career leaders that figures each corrected list of the seasons.
-struct ListCategory {
-  const char* list;  // the letter a leader correction names its list by
-  const char* category;
-};
-constexpr ListCategory kListCategories[] = {
-    {"B", "batting_average"},
-    {"E", "earned_run_average"},
-    {"H", "home_runs"},
-    {"I", "runs_batted_in"},
-    {"W", "wins"},
-    {"K", "strikeouts"},
-};
+// The leader category that a correction corrects: the one whose table and key it names.
+const LeaderCategory& categoryCorrectedBy(const LeaderCorrection& c) {
+  for (const LeaderCategory& category : kLeaderCategories)
+    if (category.corrections == c.table && category.correctionKey == c.award)
+      return category;
+  throw std::logic_error(c.table + ": no leader category is corrected under " + c.award);
+}
 
-const CareerCategory& categoryOfList(const std::string& list) {
-  const auto found = std::find_if(std::begin(kListCategories), std::end(kListCategories),
-                                  [&](const ListCategory& c) { return list == c.list; });
-  return careerCategory(found == std::end(kListCategories) ? list : found->category);
+// The category's figure of the player's lines of one league season, as its leaders are
+// figured and written; empty for a rate without its divisor.
+std::string seasonFigureOf(const LeaderCategory& category, const std::vector<SeasonLine>& lines,
+                           const LeaderCorrection& c) {
+  const auto total = [&](const auto& terms) {
+    std::int64_t sum = 0;
+    for (const SeasonLine& line : lines) {
+      if (line.playerId != c.playerId || line.year != c.year || line.league != c.league)
+        continue;
+      for (const ColumnTerm& term : terms)
+        if (!term.column.empty())
+          sum += std::int64_t{term.times} * lineFigure(line, category.table, term.column);
+    }
+    return sum;
+  };
+  const bool rate = !category.per.front().column.empty();
+  const Ratio figure{category.scale * total(category.columns), rate ? total(category.per) : 1};
+  return figure.denominator == 0 ? "" : figureText(category.style, figure);
 }
 
 // The sum of the player's lines that `keep` keeps, as a career's totals are.
@@ -58,13 +69,11 @@ Table officialFiguresTable(const ImportSources& sources, const std::vector<Seaso
   for (const LeaderCorrection& c : sources.facts.leaderCorrections) {
     if (c.officialFigure.empty())
       continue;
-    const CareerCategory& category = categoryOfList(c.award);
-    const std::string summed = figureOf(category, sumOf(lines, c.playerId, [&](const auto& l) {
-                                          return l.year == c.year && l.league == c.league;
-                                        }));
+    const LeaderCategory& category = categoryCorrectedBy(c);
+    const std::string summed = seasonFigureOf(category, lines, c);
     if (summed != c.officialFigure)
-      table.rows.push_back(
-          {c.playerId, std::to_string(c.year), c.league, category.code, summed, c.officialFigure});
+      table.rows.push_back({c.playerId, std::to_string(c.year), c.league,
+                            std::string(category.column), summed, c.officialFigure});
   }
   for (const CareerCorrection& c : sources.facts.careerCorrections) {
     const CareerCategory& category = careerCategory(c.category);

@@ -15,7 +15,6 @@ std::vector<NamedTable> printingTables(const ImportSources& sources,
   tables.push_back({"official_figures.tsv", officialFiguresTable(sources, lines)});
   tables.push_back({"standings.tsv", standingsTable(sources)});
   tables.push_back({"franchises.tsv", franchisesTable(sources)});
-  tables.push_back({"gold_gloves.tsv", goldGlovesTable(sources)});
   return tables;
 }
 

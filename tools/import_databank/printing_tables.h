@@ -1,6 +1,7 @@
 // The tables that only the printing commands read: a player's card (his season lines, his
-// biography and the record books' figures that his lines do not sum to), the standings, the
-// franchises and the Gold Gloves. They name no one in the honours file.
+// biography and the record books' figures that his lines do not sum to), the standings and
+// the franchises, which name no one in the honours file; and the Gold Gloves, whose players
+// it names (the import writes them among the honours' tables).
 #pragma once
 
 #include <set>
@@ -17,8 +18,8 @@ struct NamedTable {
   Table table;
 };
 
-// Every table of the printing, for the cards of the era's players and of every player in
-// `namedPlayers` (the players the honours name).
+// The tables of the cards and the standings, for the cards of the era's players and of every
+// player in `namedPlayers` (the players the honours name).
 std::vector<NamedTable> printingTables(const ImportSources& sources,
                                        const std::set<std::string>& namedPlayers);
 

@@ -13,40 +13,52 @@ namespace qv::tools {
 
 namespace {
 
-// The columns of a line, in the order of the card: the name a correction gives, and the field.
+// The columns of a line, in the order of the card: the name a correction gives, the field,
+// and the databank's column it sums.
 struct BattingColumn {
   const char* name;
   int BattingStint::*field;
+  std::string_view databank;
 };
 struct PitchingColumn {
   const char* name;
   int PitchingStint::*field;
+  std::string_view databank;
 };
 
 constexpr BattingColumn kBattingColumns[] = {
-    {"games", &BattingStint::games},
-    {"at_bats", &BattingStint::atBats},
-    {"runs", &BattingStint::runs},
-    {"hits", &BattingStint::hits},
-    {"doubles", &BattingStint::doubles},
-    {"triples", &BattingStint::triples},
-    {"home_runs", &BattingStint::homeRuns},
-    {"runs_batted_in", &BattingStint::runsBattedIn},
-    {"stolen_bases", &BattingStint::stolenBases},
-    {"walks", &BattingStint::walks},
+    {"games", &BattingStint::games, "G"},
+    {"at_bats", &BattingStint::atBats, "AB"},
+    {"runs", &BattingStint::runs, "R"},
+    {"hits", &BattingStint::hits, "H"},
+    {"doubles", &BattingStint::doubles, "X2B"},
+    {"triples", &BattingStint::triples, "X3B"},
+    {"home_runs", &BattingStint::homeRuns, "HR"},
+    {"runs_batted_in", &BattingStint::runsBattedIn, "RBI"},
+    {"stolen_bases", &BattingStint::stolenBases, "SB"},
+    {"walks", &BattingStint::walks, "BB"},
 };
 constexpr PitchingColumn kPitchingColumns[] = {
-    {"games_pitched", &PitchingStint::games},
-    {"games_started", &PitchingStint::gamesStarted},
-    {"complete_games", &PitchingStint::completeGames},
-    {"wins", &PitchingStint::wins},
-    {"losses", &PitchingStint::losses},
-    {"outs_pitched", &PitchingStint::outsPitched},
-    {"strikeouts", &PitchingStint::strikeouts},
-    {"walks_allowed", &PitchingStint::walks},
-    {"shutouts", &PitchingStint::shutouts},
-    {"earned_runs", &PitchingStint::earnedRuns},
+    {"games_pitched", &PitchingStint::games, "G"},
+    {"games_started", &PitchingStint::gamesStarted, "GS"},
+    {"complete_games", &PitchingStint::completeGames, "CG"},
+    {"wins", &PitchingStint::wins, "W"},
+    {"losses", &PitchingStint::losses, "L"},
+    {"outs_pitched", &PitchingStint::outsPitched, "IPouts"},
+    {"strikeouts", &PitchingStint::strikeouts, "SO"},
+    {"walks_allowed", &PitchingStint::walks, "BB"},
+    {"shutouts", &PitchingStint::shutouts, "SHO"},
+    {"earned_runs", &PitchingStint::earnedRuns, "ER"},
 };
+
+constexpr std::string_view kRbi = "runs_batted_in", kSb = "stolen_bases";
+
+// Whether the line gives the figure of `column`: the early seasons have no runs batted in and
+// no stolen bases.
+bool givesFigure(const SeasonLine& line, std::string_view column) {
+  return (column != kRbi || line.batting.runsBattedInGiven) &&
+         (column != kSb || line.batting.stolenBasesGiven);
+}
 
 using LineKey =
     std::tuple<std::string, int, std::string, std::string>;  // player, year, league, club
@@ -62,6 +74,7 @@ SeasonLine& lineOf(std::map<LineKey, SeasonLine>& lines, const Stint& s) {
     line.league = s.league;
     line.teamId = s.teamId;
     line.firstStint = s.stint;
+    line.batting.runsBattedInGiven = line.batting.stolenBasesGiven = false;
   }
   line.firstStint = std::min(line.firstStint, s.stint);
   return line;
@@ -84,6 +97,8 @@ void applyCorrection(const SeasonLineCorrection& c, std::vector<SeasonLine>& lin
       if (!line->batted)
         throw noLine("batting");
       line->batting.*column.field = c.officialFigure;
+      line->batting.runsBattedInGiven = line->batting.runsBattedInGiven || column.name == kRbi;
+      line->batting.stolenBasesGiven = line->batting.stolenBasesGiven || column.name == kSb;
       return;
     }
   for (const PitchingColumn& column : kPitchingColumns)
@@ -97,6 +112,19 @@ void applyCorrection(const SeasonLineCorrection& c, std::vector<SeasonLine>& lin
 }
 
 }  // namespace
+
+int lineFigure(const SeasonLine& line, StatisticsTable table, std::string_view databankColumn) {
+  if (table == StatisticsTable::Batting) {
+    for (const BattingColumn& column : kBattingColumns)
+      if (column.databank == databankColumn)
+        return line.batting.*column.field;
+  } else {
+    for (const PitchingColumn& column : kPitchingColumns)
+      if (column.databank == databankColumn)
+        return line.pitching.*column.field;
+  }
+  throw std::logic_error("the season lines keep no column " + std::string(databankColumn));
+}
 
 std::set<std::string> playersWithCards(const ImportSources& sources,
                                        const std::set<std::string>& named) {
@@ -117,6 +145,8 @@ std::vector<SeasonLine> seasonLines(const ImportSources& sources,
       SeasonLine& line = lineOf(byKey, s);
       line.batted = true;
       addStint(line.batting, s);
+      line.batting.runsBattedInGiven = line.batting.runsBattedInGiven || s.runsBattedInGiven;
+      line.batting.stolenBasesGiven = line.batting.stolenBasesGiven || s.stolenBasesGiven;
     }
   for (const PitchingStint& s : sources.databank.pitching)
     if (counts(s)) {
@@ -144,7 +174,9 @@ Table seasonLinesTable(const std::vector<SeasonLine>& lines) {
     std::vector<std::string> row{line.playerId, std::to_string(line.year), line.league,
                                  line.teamId};
     for (const BattingColumn& column : kBattingColumns)
-      row.push_back(line.batted ? std::to_string(line.batting.*column.field) : "");
+      row.push_back(line.batted && givesFigure(line, column.name)
+                        ? std::to_string(line.batting.*column.field)
+                        : "");
     for (const PitchingColumn& column : kPitchingColumns)
       row.push_back(line.pitched ? std::to_string(line.pitching.*column.field) : "");
     table.rows.push_back(std::move(row));

@@ -3,6 +3,7 @@
 
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/table_io.h"
@@ -17,10 +18,14 @@ struct SeasonLine {
   std::string teamId;
   int firstStint = 0;  // orders the clubs of one season as he played for them
   bool batted = false;
-  BattingStint batting;
+  BattingStint batting;  // its ...Given: whether a stint gives the figure
   bool pitched = false;
   PitchingStint pitching;
 };
+
+// The line's figure of the databank's column `databankColumn` ("H", "IPouts") of `table`, as
+// the line holds it: the record books' where a correction gives one.
+int lineFigure(const SeasonLine& line, StatisticsTable table, std::string_view databankColumn);
 
 // The players whose cards the data holds: every one of the American and National Leagues of
 // 1901-1960, and every player of `named`.

@@ -10,6 +10,7 @@
 #include "data_writing/award_writer.h"
 #include "data_writing/text_field_writer.h"
 #include "make_data_files/bundled_files.h"
+#include "make_data_files/cards_files.h"
 #include "make_data_files/cp437_encoding.h"
 #include "make_data_files/honours_file.h"
 
@@ -113,6 +114,7 @@ void makeDataFiles(const std::filesystem::path& dataDirectory,
   writeTextFile(inDirectory(outputDirectory, kLeadersTextFile), leaderLines);
 
   writeHonoursFile(dataDirectory, inDirectory(outputDirectory, data_file::kHonours.listed));
+  writeCardsFilesOf(dataDirectory, outputDirectory);
 }
 
 }  // namespace qv::tools

@@ -45,8 +45,11 @@ struct HandTable {
 const HandTable kHandTables[] = {
     {"batting_title_corrections.tsv", "Batting titles"},
     {"era_title_corrections.tsv", "Earned-run-average titles"},
-    {"counting_leader_corrections.tsv", "Home-run (H) and runs-batted-in (I) leaders"},
-    {"pitching_leader_corrections.tsv", "Wins (W) and strikeout (K) leaders"},
+    {"counting_leader_corrections.tsv",
+     "Home-run (H), runs-batted-in (I) and the other batters' counting leaders"},
+    {"pitching_leader_corrections.tsv",
+     "Wins (W), strikeout (K) and the other pitchers' counting leaders"},
+    {"rate_leader_corrections.tsv", "Slugging-average and winning-percentage leaders"},
     {"career_figure_corrections.tsv", "Career figures"},
     {"season_line_corrections.tsv", "Season lines of the players' cards"},
     {"perfect_games.tsv", "The perfect games"},

@@ -86,6 +86,45 @@ std::vector<HonoursPartRows> leaderParts(const std::filesystem::path& dataDirect
   return parts;
 }
 
+// The honours only the honours file keeps: a part for each, in the order of the award kinds,
+// its rows in the order of its table.
+std::vector<HonoursPartRows> honourParts(const std::filesystem::path& dataDirectory) {
+  std::vector<HonoursPartRows> parts;
+  for (const AwardKind& kind : awardKinds()) {
+    if (kind.letter != '\0' || kind.category != nullptr)
+      continue;
+    const auto source = std::find_if(std::begin(kHonourTables), std::end(kHonourTables),
+                                     [&](const HonourTable& t) { return t.award == kind.code; });
+    if (source == std::end(kHonourTables))
+      throw std::logic_error("no table holds the honour " + std::string(kind.code));
+    const Table t = tableOf(dataDirectory, source->table);
+    HonoursPartRows part{&section::kHonour, std::string(kind.code), {}};
+    for (const Row& r : t.rows)
+      part.rows.push_back({part.key, r[t.column("year")], r[t.column("league")],
+                           asHeld(r[t.column("last_name")], kLastNameWidth, source->table),
+                           asHeld(r[t.column("first_name")], kFirstNameWidth, source->table),
+                           asHeld(r[t.column("team")], kTeamWidth, source->table),
+                           r[t.column("player_id")], r[t.column("statistic")]});
+    parts.push_back(std::move(part));
+  }
+  return parts;
+}
+
+// The holders of the triple crowns, their names and clubs as the award records show them.
+HonoursPartRows tripleCrownPart(const std::filesystem::path& dataDirectory) {
+  const std::string_view table = kTripleCrownsTable;
+  const Table t = tableOf(dataDirectory, table);
+  HonoursPartRows part{&section::kTripleCrown, "", {}};
+  for (const Row& r : t.rows)
+    part.rows.push_back({r[t.column("crown")], r[t.column("year")], r[t.column("league")],
+                         asHeld(r[t.column("last_name")], kLastNameWidth, table),
+                         asHeld(r[t.column("first_name")], kFirstNameWidth, table),
+                         asHeld(r[t.column("team")], kTeamWidth, table), r[t.column("player_id")],
+                         r[t.column("first")], r[t.column("second")], r[t.column("third")],
+                         r[t.column("tied")]});
+  return part;
+}
+
 // Named columns of a table, as the rows of a section.
 HonoursPartRows columnsOf(const std::filesystem::path& dataDirectory, std::string_view table,
                           const HonoursSection& s, const std::vector<std::string>& columns) {
@@ -134,8 +173,10 @@ HonoursPartRows nicknamePart(const std::filesystem::path& dataDirectory) {
   insertColumn(shown, series, "winner_team");
   insertColumn(shown, series, "loser_team");
   for (const std::string_view table :
-       {kLeagueLeadersTable, std::string_view("pennant_winners.tsv")})
+       {kLeagueLeadersTable, std::string_view("pennant_winners.tsv"), kTripleCrownsTable})
     insertColumn(shown, tableOf(dataDirectory, table), "team");
+  for (const HonourTable& honour : kHonourTables)
+    insertColumn(shown, tableOf(dataDirectory, honour.table), "team");
   return fullForms(shown, tableOf(dataDirectory, "hand/team_nicknames.tsv"), "nickname",
                    section::kNickname);
 }
@@ -291,8 +332,13 @@ HonoursPartRows playerPart(const std::filesystem::path& dataDirectory,
 std::vector<HonoursPartRows> honoursParts(const std::filesystem::path& dataDirectory) {
   std::vector<HonoursPartRows> named = awardParts(dataDirectory);
   for (HonoursPartRows& part : leaderParts(dataDirectory)) named.push_back(std::move(part));
+  for (HonoursPartRows& part : honourParts(dataDirectory)) named.push_back(std::move(part));
+  named.push_back(tripleCrownPart(dataDirectory));
   named.push_back(columnsOf(dataDirectory, "pennant_winners.tsv", section::kPennant,
                             {"year", "league", "team", "wins", "losses"}));
+  named.push_back(columnsOf(dataDirectory, kStandingsTable, section::kStanding,
+                            std::vector<std::string>(section::kStanding.columns.begin(),
+                                                     section::kStanding.columns.end())));
   HonoursPartRows games = columnsOf(dataDirectory, "perfect_games.tsv", section::kPerfectGame,
                                     {"year", "last_name", "player_id", "team_id", "opponent_id"});
   for (Row& row : games.rows) row[1] = withoutMark(row[1]);
