@@ -33,9 +33,10 @@ endforeach()
 file(COPY ${MODULE}/quorvandellist.wasm ${GLYPHS} ${ICONS} DESTINATION ${SITE})
 
 file(GLOB data_files RELATIVE ${DATA} ${DATA}/*)
-# The page runs the full-screen program, which reads the sixteen; the honours file beside
-# them is the printing commands' alone.
-list(FILTER data_files EXCLUDE REGEX "^honours\\.tsv$")
+# The page runs the full-screen program, which reads the sixteen; the files beside them (the
+# honours file and the players' cards with their index, kPrintingDataFiles of
+# src/data/data_files.h) are the printing commands' alone.
+list(FILTER data_files EXCLUDE REGEX "^(honours\\.tsv|cards\\.tsv|cards\\.idx)$")
 list(SORT data_files)
 list(LENGTH data_files count)
 if(NOT count EQUAL 16)
