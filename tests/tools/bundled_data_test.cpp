@@ -467,6 +467,9 @@ TEST(BundledData, KnowsTheNewListsAndTheRecordBooksOf1960) {
       // Waddell's 343 of the record books, not the 349 of later research.
       {"honours.tsv",
        {"leader", "strikeouts", "1904", "A", "Waddell", "Rube", "A's", "wadderu01", "343"}},
+      // Ruth's .847 of 1920, the slugging record until 2001, not the .849 of a later revision.
+      {"honours.tsv",
+       {"leader", "slugging", "1920", "A", "Ruth", "Babe", "Yankees", "ruthba01", ".847"}},
       // Tied seasons: both pitchers are leaders.
       {"honours.tsv", {"leader", "wins", "1907", "A", "Joss", "Addie", "Naps", "jossad01", "27"}},
       {"honours.tsv", {"leader", "wins", "1907", "A", "White", "Doc", "W. Sox", "whitedo01", "27"}},

@@ -40,10 +40,14 @@ TEST(DataNotes, HoldTheConventionAndEveryHandKeptRowWithItsSource) {
   EXPECT_NE(notes.find("player Ty Cobb (cobbty01), official figure 4191"), std::string::npos);
   EXPECT_NE(notes.find("player Ernie Shore (shoreer01)"), std::string::npos);
   // The record of what the record books of 1960 restore, and of what stays unconfirmed.
-  for (const std::string text : {"### Figures restored to the record books of 1960",
-                                 "| Hack Wilson, NL runs batted in, 1930 | 191 | 190 |",
-                                 "| Babe Ruth, career runs batted in | 2,217 | 2,209 |",
-                                 "### Career totals and their seasons", "### Unconfirmed"})
+  for (const std::string text :
+       {"### Figures restored to the record books of 1960",
+        "| Hack Wilson, NL runs batted in, 1930 | 191 | 190 |",
+        "| Babe Ruth, career runs batted in | 2,217 | 2,209 |",
+        "| Babe Ruth, AL slugging average, 1920 | .849 (388 total bases in 457 "
+        "at-bats) | .847 (in 458) |",
+        "### The rate categories' qualifying rules", "### Career totals and their seasons",
+        "### Unconfirmed"})
     EXPECT_NE(notes.find(text), std::string::npos) << text;
 }
 

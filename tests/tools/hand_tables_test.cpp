@@ -19,9 +19,13 @@ const std::filesystem::path kHand = std::filesystem::path(QUORVANDELLIST_DATA_TA
 
 // The tables of figures and entries of the record; the others hold readable forms of names.
 const char* const kRecordTables[] = {
-    "batting_title_corrections.tsv",   "era_title_corrections.tsv",
-    "counting_leader_corrections.tsv", "pitching_leader_corrections.tsv",
-    "career_figure_corrections.tsv",   "perfect_games.tsv",
+    "batting_title_corrections.tsv",
+    "era_title_corrections.tsv",
+    "counting_leader_corrections.tsv",
+    "pitching_leader_corrections.tsv",
+    "rate_leader_corrections.tsv",
+    "career_figure_corrections.tsv",
+    "perfect_games.tsv",
     "season_line_corrections.tsv",
 };
 
