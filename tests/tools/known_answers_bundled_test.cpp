@@ -53,6 +53,8 @@ TEST(KnownAnswers, LeadersOfEveryGroupOfCategories) {
       {"al-total-bases", "1921\tAL\truthba01\tBabe\tRuth\tYankees\ttotal-bases\t457"},
       // Batting: a rate.
       {"nl-slugging", "1925\tNL\thornsro01\tRogers\tHornsby\tCardinals\tslugging\t.756"},
+      // The American League's 400 at-bats of 1936-1950: not Heath's .508 in 370.
+      {"al-slugging", "1945\tAL\tstirnsn01\tSnuffy\tStirnweiss\tYankees\tslugging\t.476"},
       // Pitching.
       {"nl-shutouts", "1908\tNL\tmathech01\tChristy\tMathewson\tGiants\tshutouts\t11"},
       {"al-innings", "1904\tAL\tchesbja01\tJack\tChesbro\tHighlanders\tinnings\t454.2"},

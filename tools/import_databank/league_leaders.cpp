@@ -162,8 +162,9 @@ bool qualifiesForBattingTitle(const BattingSeason& season) {
     return false;
   if (t.year <= 1919)
     return 10 * t.games >= 6 * teamGames;
+  // From 1936 the American League asked 400 at-bats in place of 100 games.
   if (t.year <= 1950)
-    return t.games >= 100;
+    return t.year >= 1936 && t.league == "AL" ? t.atBats >= 400 : t.games >= 100;
   if (t.year <= 1956)
     return 10 * t.atBats >= 26 * teamGames;
   const int plateAppearances =
