@@ -3,6 +3,7 @@
 #include "data/honours.h"
 
 #include <algorithm>
+#include <charconv>
 #include <tuple>
 
 #include "data/data_file_failure.h"
@@ -31,12 +32,13 @@ class PartReader {
 
   template <typename Take>
   void read(const HonoursSection& sectionRead, Take take, bool all = true,
-            const std::vector<std::string_view>& keys = {}) {
+            const std::vector<std::string_view>& keys = {},
+            const HonoursFile::RowWanted& wanted = {}) {
     for (const HonoursPart& part : file_.parts()) {
       if (part.section != &sectionRead ||
           (!all && std::find(keys.begin(), keys.end(), part.key) == keys.end()))
         continue;
-      honours_.parts.push_back(file_.rows(part));
+      honours_.parts.push_back(file_.rows(part, wanted));
       const HonoursRows& rows = honours_.parts.back();
       take(part, rows);
     }
@@ -194,10 +196,10 @@ void readLeaders(const HonoursFile& file, PartReader& reader, Honours& honours,
         const AwardKind* kind = &awardKindOf(*category);
         for (std::size_t r = 0; r < rows.size(); ++r) {
           const auto row = rows[r];
-          honours.leaders.push_back({kind, category, row[leader::kYear],
-                                     row[leader::kLeague], row[leader::kShownLast],
-                                     row[leader::kShownFirst], row[leader::kShownTeam],
-                                     row[leader::kPlayer], row[leader::kFigure]});
+          honours.leaders.push_back({kind, category, row[leader::kYear], row[leader::kLeague],
+                                     row[leader::kShownLast], row[leader::kShownFirst],
+                                     row[leader::kShownTeam], row[leader::kPlayer],
+                                     row[leader::kFigure]});
         }
       },
       parts.allLeaders, codes);
@@ -249,8 +251,21 @@ void readTripleCrowns(const HonoursFile& file, PartReader& reader, Honours& hono
   });
 }
 
-void readStandings(PartReader& reader, Honours& honours) {
-  reader.read(section::kStanding, [&](const HonoursPart&, const HonoursRows& rows) {
+// The standings of the seasons `parts` asks for (their first column is the year).
+void readStandings(PartReader& reader, Honours& honours, const HonoursParts& parts) {
+  static_assert(standing::kYear == 0);
+  HonoursFile::RowWanted ofSeasons;
+  if (!parts.standingSeasons.empty())
+    ofSeasons = [&parts](std::string_view year) {
+      int season = 0;
+      const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), season);
+      return error == std::errc() && end == year.data() + year.size() &&
+             std::any_of(parts.standingSeasons.begin(), parts.standingSeasons.end(),
+                         [season](const std::pair<int, int>& span) {
+                           return span.first <= season && season <= span.second;
+                         });
+    };
+  const auto take = [&](const HonoursPart&, const HonoursRows& rows) {
     honours.standings.reserve(rows.size());
     for (std::size_t r = 0; r < rows.size(); ++r) {
       const auto row = rows[r];
@@ -260,7 +275,8 @@ void readStandings(PartReader& reader, Honours& honours) {
            row[standing::kWins], row[standing::kLosses], row[standing::kTies],
            row[standing::kGamesBehind], row[standing::kPennant]});
     }
-  });
+  };
+  reader.read(section::kStanding, take, true, {}, ofSeasons);
 }
 
 // A season as a club's row gives it: four digits.
@@ -341,7 +357,7 @@ Honours honoursOf(const HonoursFile& file, const HonoursParts& parts) {
                                     rows[r][pennant::kLosses]});
     });
   if (parts.standings)
-    readStandings(reader, honours);
+    readStandings(reader, honours, parts);
   if (parts.perfectGames)
     reader.read(section::kPerfectGame, [&](const HonoursPart&, const HonoursRows& rows) {
       for (std::size_t r = 0; r < rows.size(); ++r)

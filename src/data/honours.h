@@ -9,6 +9,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "data/award_kinds.h"
@@ -30,7 +31,9 @@ struct HonoursParts {
   std::vector<const AwardKind*> honours;       // ...and these honours
   bool tripleCrowns = false;
   bool pennants = false;
-  bool standings = false;
+  bool standings = false;                            // the standings of every season...
+  std::vector<std::pair<int, int>> standingSeasons;  // ...or of these spans of seasons alone
+                                                     // (first and last)
   bool perfectGames = false;
   bool careers = false;
   bool nicknames = false;

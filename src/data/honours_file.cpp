@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -145,31 +146,42 @@ HonoursFile::HonoursFile(std::shared_ptr<const Source> source, std::string name)
   std::size_t firstLine = lines.size() + 1;
   std::size_t totalRows = 0;
   std::size_t lastSection = 0;
+  parts_.reserve(*partCount);
   for (std::size_t l = 2; l < lines.size(); ++l) {
-    const std::vector<std::string_view> f =
-        fieldsOf(std::string_view(*head_).substr(lines[l].first, lines[l].second));
-    const std::string where = lineAt(l + 1);
-    if (f.size() != 8 || f[0] != kHonoursPart)
-      damaged(where + "not a part of the table of contents");
+    // The eight fields of a part's line, and whether it has more.
+    std::array<std::string_view, 8> f;
+    std::size_t fieldCount = 0;
+    for (std::string_view line = std::string_view(*head_).substr(lines[l].first, lines[l].second);;
+         ++fieldCount) {
+      const std::size_t tab = line.find('\t');
+      if (fieldCount < f.size())
+        f[fieldCount] = line.substr(0, tab);
+      if (tab == std::string_view::npos)
+        break;
+      line.remove_prefix(tab + 1);
+    }
+    const auto where = [l] { return lineAt(l + 1); };
+    if (fieldCount + 1 != f.size() || f[0] != kHonoursPart)
+      damaged(where() + "not a part of the table of contents");
     const HonoursSection* section = honoursSectionNamed(f[1]);
     if (section == nullptr)
-      damaged(where + "no section is called '" + std::string(f[1]) + "'");
+      damaged(where() + "no section is called '" + std::string(f[1]) + "'");
     const auto offset = numberOf(f[3]), bytes = numberOf(f[4]), rows = numberOf(f[5]),
                first = numberOf(f[6]);
     const auto checksum = checksumOf(f[7]);
     if (!offset || !bytes || !rows || !first || !checksum)
-      damaged(where + "a number of the part is not written as the table of contents writes it");
+      damaged(where() + "a number of the part is not written as the table of contents writes it");
     const HonoursPart part{section, f[2], *offset, *bytes, *rows, *first, *checksum};
     std::size_t place = 0;
     while (kHonoursSections[place] != section) ++place;
     if (place < lastSection || part.offset != next || part.line != firstLine ||
         part.bytes > size - std::min(size, part.offset))
-      damaged(where + "the part " + partName(part) + " is out of its place");
+      damaged(where() + "the part " + partName(part) + " is out of its place");
     if (section->keyed == part.key.empty() ||
         std::any_of(parts_.begin(), parts_.end(), [&part](const HonoursPart& before) {
           return before.section == part.section && before.key == part.key;
         }))
-      damaged(where + "the part " + partName(part) + " has no key of its own");
+      damaged(where() + "the part " + partName(part) + " has no key of its own");
     lastSection = place;
     next += part.bytes;
     firstLine += part.rows;
@@ -203,7 +215,7 @@ const HonoursPart* HonoursFile::part(const HonoursSection& section, std::string_
   return nullptr;
 }
 
-HonoursRows HonoursFile::rows(const HonoursPart& part) const {
+HonoursRows HonoursFile::rows(const HonoursPart& part, const RowWanted& wanted) const {
   HonoursRows rows;
   rows.bytes = std::make_unique<const std::string>(read(part.offset, part.bytes));
   const std::string_view bytes = *rows.bytes;
@@ -213,7 +225,8 @@ HonoursRows HonoursFile::rows(const HonoursPart& part) const {
   const HonoursSection& section = *part.section;
   const std::size_t columns = section.columns.size();
   rows.columns = columns;
-  rows.fields.reserve(part.rows * columns);
+  if (!wanted)
+    rows.fields.reserve(part.rows * columns);
   std::size_t line = part.line;
   std::size_t at = 0;
   for (std::size_t r = 0; r < part.rows; ++r, ++line) {
@@ -222,6 +235,14 @@ HonoursRows HonoursFile::rows(const HonoursPart& part) const {
       damaged(lineAt(line) + "the part " + partName(part) + " ends before its last row");
     const std::string_view text = bytes.substr(at, end - at);
     at = end + 1;
+    if (wanted) {
+      const std::size_t tab = text.find('\t');
+      const std::string_view first = tab == std::string_view::npos
+                                         ? std::string_view()
+                                         : text.substr(tab + 1, text.find('\t', tab + 1) - tab - 1);
+      if (!wanted(first))
+        continue;
+    }
     if (const std::string_view fault = textFault(text, '\t'); !fault.empty())
       damaged(lineAt(line) + std::string(fault));
     // The section's name, then its fields, straight into the rows' fields.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -45,8 +46,12 @@ class HonoursFile {
   const std::vector<HonoursPart>& parts() const { return parts_; }
   // The part of `section` (and `key`), or nullptr when the file has none.
   const HonoursPart* part(const HonoursSection& section, std::string_view key = {}) const;
-  // The rows of a part of this file, read and checked.
-  HonoursRows rows(const HonoursPart& part) const;
+  // Whether a row is wanted, by its first field.
+  using RowWanted = std::function<bool(std::string_view first)>;
+  // The rows of a part of this file, read and checked; or those alone that `wanted` takes
+  // (the seasons asked for of every season's), the part checked against its sum whole, the
+  // other rows counted, not split.
+  HonoursRows rows(const HonoursPart& part, const RowWanted& wanted = {}) const;
   // Fails on row `row` (from 0) of the part, which the reader of its section finds damaged.
   [[noreturn]] void damagedRow(const HonoursPart& part, std::size_t row,
                                const std::string& what) const;

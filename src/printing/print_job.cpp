@@ -117,7 +117,10 @@ HonoursParts honoursPartsOf(const PrintJob& job) {
       parts.pennants = true;
       break;
     case ListSource::Standings:
+      // Of the seasons asked for alone: the file keeps a part for each.
       parts.standings = true;
+      for (const YearSpan& span : job.filters.years)
+        parts.standingSeasons.emplace_back(span.first, span.last);
       break;
     case ListSource::TripleCrowns:
       parts.tripleCrowns = true;

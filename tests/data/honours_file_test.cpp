@@ -82,6 +82,42 @@ TEST(HonoursFileReading, ReadsThePartsACommandNeedsAndNoOther) {
   EXPECT_NE(faultOf(bytes).find("the part award H does not match its sum"), std::string::npos);
 }
 
+// The standings of some seasons: theirs alone split into rows, a fault of theirs named on its
+// line, the part still checked against its sum whole.
+TEST(HonoursFileReading, ReadsTheStandingsOfTheSeasonsAskedForAlone) {
+  const auto standing = [](const char* year, const char* nickname) {
+    return std::string("standing\t") + year + "\tNL\t1\tCHN\tChicago\t" + nickname +
+           "\t99\t55\t0\t0\tyes\n";
+  };
+  const std::string lines =
+      standing("1907", "Cubs") + standing("1908", "Cubs") + standing("1909", "Pirates");
+  HonoursParts seasons;
+  seasons.standings = true;
+  seasons.standingSeasons = {{1908, 1908}, {1909, 1912}};
+  const Honours honours =
+      honoursOf(HonoursFile::over(framedPart("standing", "", lines, 3)), seasons);
+  ASSERT_EQ(honours.standings.size(), 2u);
+  EXPECT_EQ(honours.standings[0].year, "1908");
+  EXPECT_EQ(honours.standings[1].nickname, "Pirates");
+  const auto faultOfSeasons = [&seasons](const std::string& bytes) {
+    try {
+      honoursOf(HonoursFile::over(bytes), seasons);
+    } catch (const DataFileFailure& failure) {
+      return std::string(failure.what());
+    }
+    return std::string();
+  };
+  EXPECT_EQ(faultOfSeasons(
+                framedPart("standing", "", standing("1907", "Cubs") + "standing\t1908\tNL\n", 2)),
+            "line 5: a standing row has 11 fields, not 2");
+  std::string changed = framedPart("standing", "", lines, 3);
+  changed[changed.find("1907\tNL") + 5] = 'A';
+  EXPECT_NE(faultOfSeasons(changed).find("the part standing does not match its sum"),
+            std::string::npos);
+  EXPECT_EQ(faultOfSeasons(framedPart("standing", "", lines, 4)),
+            "line 7: the part standing ends before its last row");
+}
+
 TEST(HonoursFileReading, EveryDamageIsADataFault) {
   const std::string whole = smallFile();
   const std::string size = std::to_string(whole.size());
