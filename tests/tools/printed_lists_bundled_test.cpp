@@ -190,17 +190,23 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
     OutputFormat format;
     std::string_view row;
   };
-  const std::string_view wilson1930 = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\n";
-  // The search's rows hold a position column after the figure, empty but for rookies.
-  const std::string_view wilson1930Found = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\n";
+  // Runs batted in were official from 1920: the note column is empty.
+  const std::string_view wilson1930 = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\n";
+  // The search's rows hold a position column after the figure, empty but for rookies, then
+  // the note.
+  const std::string_view wilson1930Found =
+      "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\t\n";
   const Printed cases[] = {
       {"nl-rbi", "", OutputFormat::Tsv, wilson1930},
       {"most-rbi", "", OutputFormat::Tsv, wilson1930},
       {"", "Hack Wilson", OutputFormat::Tsv, wilson1930Found},
       {"nl-rbi", "", OutputFormat::Text,
        "1930       Hack      Wilson           Cubs            190\n"},
-      {"leaders", "", OutputFormat::Csv, "runs_batted_in,1,ruthba01,Babe,Ruth,2209\r\n"},
-      {"nl-rbi", "", OutputFormat::Tsv, "1912\tNL\tzimmehe01\tHeinie\tZimmerman\tCubs\trbi\t98\n"},
+      {"leaders", "", OutputFormat::Csv,
+       "runs_batted_in,1,ruthba01,Babe,Ruth,2209,not an official statistic before 1920\r\n"},
+      {"nl-rbi", "", OutputFormat::Tsv,
+       "1912\tNL\tzimmehe01\tHeinie\tZimmerman\tCubs\trbi\t98\tnot an official statistic "
+       "before 1920\n"},
       {"al-batting", "", OutputFormat::Tsv,
        "1901\tAL\tlajoina01\tNap\tLajoie\tAthletics\tbatting\t.422\n"},
       {"highest-average", "", OutputFormat::Tsv,
@@ -208,7 +214,7 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
       {"al-strikeouts", "", OutputFormat::Tsv,
        "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\n"},
       {"", "Rube Waddell", OutputFormat::Tsv,
-       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\t\n"},
+       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\t\t\n"},
   };
   for (const Printed& c : cases) {
     const std::string output = c.list.empty()
