@@ -249,7 +249,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .style = FigureStyle::Average,
      .caveat = "At least 15 decisions, the program's own rule (see DATA.md); the American "
                "League's official averages of 1913-1919 gave no won-lost records.",
-     .caveatSeasons = {'A', 1913, 1919},
+     // Its qualifying rule speaks of every row.
      .corrections = "rate_leader_corrections.tsv",
      .correctionKey = "winning-percentage"},
     {.code = "shutouts",
