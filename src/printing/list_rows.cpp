@@ -290,12 +290,8 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
   for (std::string& line : wrappedWords(category.caveat, kNoteWidth)) {
     const auto& note = table.texts.emplace_back(std::make_shared<const std::string>(line));
     table.notes.push_back({kStatisticColumns[0], *note});
-    table.noteNeeds.push_back([&category](const PrintedRow& row) {
-      const RowFacts& facts = row.facts;
-      int year = 0;
-      std::from_chars(facts.year.data(), facts.year.data() + facts.year.size(), year);
-      return caveatConcerns(category, year, facts.leagues.empty() ? '\0' : facts.leagues[0]);
-    });
+    table.noteNeeds.push_back(
+        [&category](const PrintedRow& row) { return caveatConcernsRow(category, row.facts); });
   }
   std::vector<const HonoursLeader*> leaders;
   for (const HonoursLeader& leader : honours.leaders) {

@@ -22,16 +22,30 @@ std::string beforeSeasons(const LeaderCategory& category, char league) {
 std::string noteBefore(const LeaderCategory& category, char league) {
   return "not an official statistic " + beforeSeasons(category, league);
 }
+
+// The season of "1911"; 0 for a row of no year.
+int seasonOf(std::string_view year) {
+  int season = 0;
+  const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), season);
+  return error != std::errc() || end != year.data() + year.size() ? 0 : season;
+}
+
+// The league letter of a row of one league; '\0' for one of both.
+char leagueOfRow(std::string_view leagues) {
+  return leagues.size() == 1 ? leagues[0] : '\0';
+}
 }  // namespace
 
 std::string unofficialNote(const LeaderCategory& category, std::string_view year,
                            std::string_view leagues) {
-  int season = 0;
-  const auto [end, error] = std::from_chars(year.data(), year.data() + year.size(), season);
-  if (error != std::errc() || end != year.data() + year.size())
-    return "";
-  const char league = leagues.size() == 1 ? leagues[0] : '\0';
-  return season < officialFromIn(category, league) ? noteBefore(category, league) : "";
+  const int season = seasonOf(year);
+  const char league = leagueOfRow(leagues);
+  return season != 0 && season < officialFromIn(category, league) ? noteBefore(category, league)
+                                                                  : "";
+}
+
+bool caveatConcernsRow(const LeaderCategory& category, const RowFacts& facts) {
+  return caveatConcerns(category, seasonOf(facts.year), leagueOfRow(facts.leagues));
 }
 
 std::string unofficialNoteOfAward(std::string_view award, std::string_view year,

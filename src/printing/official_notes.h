@@ -1,11 +1,13 @@
 // What a printed row says of a figure that the record books of 1960 did not keep as an
-// official statistic in its season: the machine formats' "note" of the leaders' rows.
+// official statistic in its season: the machine formats' "note" of the leaders' rows, and
+// whether a category's caveat under a text list is of a row.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "data/leader_categories.h"
+#include "printing/printed_table.h"
 
 namespace qv {
 
@@ -23,6 +25,9 @@ std::string unofficialNoteOfAward(std::string_view award, std::string_view year,
 // ("runs_batted_in"), or empty; `leagues` as unofficialNote's.
 std::string unofficialNoteOfColumn(std::string_view column, std::string_view year,
                                    std::string_view leagues);
+
+// Whether the category's caveat, under a printed list, speaks of the row (caveatConcerns).
+bool caveatConcernsRow(const LeaderCategory& category, const RowFacts& facts);
 
 // The note of a career total of the figure column `column` ("runs_batted_in"): a career
 // may count seasons before the figure was official, so a category that some seasons did
