@@ -285,8 +285,8 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
                  {kStatisticHeads.team, "TEAM"},
                  {kStatisticColumns[4], *figure}};
   table.columns = printedListColumns(list);
-  // What the record books of 1960 did not keep of the category, under the rows.
-  // printed where a row it concerns is.
+  // What the record books of 1960 did not keep of the category, under the rows where a row
+  // it speaks of is printed.
   for (std::string& line : wrappedWords(category.caveat, kNoteWidth)) {
     const auto& note = table.texts.emplace_back(std::make_shared<const std::string>(line));
     table.notes.push_back({kStatisticColumns[0], *note});
