@@ -32,6 +32,19 @@ enum class Qualification {
 
 enum class Better { Higher, Lower };
 
+// A first season in each league.
+struct LeagueSeasons {
+  int national = 1901;
+  int american = 1901;
+};
+
+// Seasons `first` to `last` of league 'A' or 'N' ('\0': both); none where `first` is 0.
+struct SeasonsOfLeague {
+  char league = '\0';
+  int first = 0;
+  int last = 0;
+};
+
 // How a figure is written: 60, ".367", "2.45", or innings from outs as "300" and "300.1".
 enum class FigureStyle { Count, Average, EarnedRunAverage, Innings };
 
@@ -53,11 +66,15 @@ struct LeaderCategory {
   FigureStyle style = FigureStyle::Count;
 
   // The first season of which the record books of 1960 give the figure as an official
-  // statistic; the leaders of the seasons before it are found from the databank all the same.
-  int officialFrom = 1901;
+  // statistic, in each league; the leaders of the seasons before it are found from the
+  // databank all the same, and their rows say so (officialFromIn).
+  LeagueSeasons officialFrom{};
   // What the record books of 1960 did not keep of it, where it is more than its first season:
-  // a sentence under its printed lists (data/README.md says it with its source).
+  // a sentence under its printed lists (data/README.md says it with its source), printed
+  // where a row it concerns is (caveatConcerns): those of `caveatSeasons` where it names
+  // seasons, else those before the official seasons, else every row.
   std::string_view caveat{};
+  SeasonsOfLeague caveatSeasons{};
 
   // Where the bundled data keeps its leaders: the award file of the screens' lists of both
   // leagues with the records' award code, or, for a category no screen shows, only the
@@ -105,7 +122,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .shownAs = "RBI LEADER",
      .table = StatisticsTable::Batting,
      .columns = {{{"RBI"}}},
-     .officialFrom = 1920,
+     .officialFrom = {1920, 1920},
      .letter = 'I',
      .awardFile = data_file::kRbiLeaders,
      .majorLeagueLeaders = true,
@@ -122,7 +139,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .better = Better::Lower,
      .qualification = Qualification::EarnedRunAverageTitle,
      .style = FigureStyle::EarnedRunAverage,
-     .officialFrom = 1912,  // the National League's; the American League's from 1913
+     .officialFrom = {.national = 1912, .american = 1913},
      .letter = 'E',
      .awardFile = data_file::kEraLeaders,
      .corrections = "era_title_corrections.tsv",
@@ -175,7 +192,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .shownAs = "BASES ON BALLS LEADER",
      .table = StatisticsTable::Batting,
      .columns = {{{"BB"}}},
-     .officialFrom = 1910,  // the National League's; the American League's from 1913
+     .officialFrom = {.national = 1910, .american = 1913},
      .caveat = "Batters' bases on balls were official from 1910 in the National League and "
                "1913 in the American; the leaders before are the databank's, from later "
                "research.",
@@ -209,6 +226,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .table = StatisticsTable::Pitching,
      .columns = {{{"W"}}},
      .caveat = "The American League's official averages of 1913-1919 gave no won-lost records.",
+     .caveatSeasons = {'A', 1913, 1919},
      .corrections = "pitching_leader_corrections.tsv",
      .correctionKey = "W"},
     {.code = "strikeouts",
@@ -231,6 +249,7 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
      .style = FigureStyle::Average,
      .caveat = "At least 15 decisions, the program's own rule (see DATA.md); the American "
                "League's official averages of 1913-1919 gave no won-lost records.",
+     // Its qualifying rule speaks of every row.
      .corrections = "rate_leader_corrections.tsv",
      .correctionKey = "winning-percentage"},
     {.code = "shutouts",
@@ -264,6 +283,33 @@ inline constexpr LeaderCategory kLeaderCategories[] = {
 // award file holds them and no screen shows them.
 constexpr bool keptInHonoursFile(const LeaderCategory& category) {
   return category.letter == '\0';
+}
+
+// The first season of which the record books of 1960 give the category's figure in league
+// 'A' or 'N'; of a row of both leagues (any other letter), the later league's.
+constexpr int officialFromIn(const LeaderCategory& category, char league) {
+  const LeagueSeasons from = category.officialFrom;
+  if (league == 'A')
+    return from.american;
+  if (league == 'N')
+    return from.national;
+  return from.american > from.national ? from.american : from.national;
+}
+
+// Whether some season of the era gives the category's figure as no official statistic.
+constexpr bool everUnofficial(const LeaderCategory& category) {
+  return category.officialFrom.national > 1901 || category.officialFrom.american > 1901;
+}
+
+// Whether the category's caveat speaks of a row of that season and league.
+constexpr bool caveatConcerns(const LeaderCategory& category, int year, char league) {
+  const SeasonsOfLeague seasons = category.caveatSeasons;
+  if (seasons.first != 0)
+    return (seasons.league == '\0' || seasons.league == league) && year >= seasons.first &&
+           year <= seasons.last;
+  if (everUnofficial(category))
+    return year < officialFromIn(category, league);
+  return true;
 }
 
 // The category of that code, or nullptr.

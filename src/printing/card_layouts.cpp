@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "printing/data_layouts.h"
+#include "printing/official_notes.h"
 #include "printing/text_layout.h"
 
 namespace qv {
@@ -42,6 +43,14 @@ std::string notesOf(const CardRow& row) {
   std::string notes;
   for (const OfficialFigure& official : row.officials)
     notes += (notes.empty() ? "" : "; ") + officialNote(official);
+  // A lead of a season before its category was official: "runs batted in led: not an
+  // official statistic before 1920".
+  const std::string league = row.league == "AL" ? "A" : row.league == "NL" ? "N" : "";
+  for (const std::string_view column : row.led) {
+    const std::string note = unofficialNoteOfColumn(column, row.year, league);
+    if (!note.empty())
+      notes += (notes.empty() ? "" : "; ") + words(column) + " led: " + note;
+  }
   return notes;
 }
 

@@ -13,6 +13,7 @@
 #include "data/data_files.h"
 #include "data/text_field_reader.h"
 #include "printing/file_naming.h"
+#include "printing/official_notes.h"
 #include "printing/printed_rows.h"
 #include "printing/season_list_rows.h"
 #include "printing/team_names.h"
@@ -70,8 +71,13 @@ PendingTable awardListRows(const DataDirectory& directory, const PrintedListEntr
                           fixedView(a.lastName), fixedView(a.firstName))
             : PlayerNames{};
     facts.playerId = player.playerId;
-    return awardRow(parts.shown ? awardRowFields(view, a) : RowFields{}, player, std::move(facts),
-                    figureOf(columns, trimmedUtf8(fixedView(a.statistic))), parts);
+    PrintedRow row =
+        awardRow(parts.shown ? awardRowFields(view, a) : RowFields{}, player, std::move(facts),
+                 figureOf(columns, trimmedUtf8(fixedView(a.statistic))), parts);
+    if (parts.values && columns.back() == "note")
+      row.values.push_back(
+          unofficialNoteOfAward(row.facts.award, row.facts.year, row.facts.leagues));
+    return row;
   };
   return pending;
 }
@@ -158,7 +164,8 @@ PendingTable allTimeLeadersRows(const DataDirectory& directory, const PrintedLis
                   player.playerId,
                   player.firstName,
                   player.lastName,
-                  std::string(career.figure)};
+                  std::string(career.figure),
+                  careerNote(career.category)};
     row.facts.playerId = player.playerId;
     return row;
   };
@@ -224,6 +231,10 @@ PendingTable perfectGamesRows(const DataDirectory& directory, const PrintedListE
   table.heads.assign(kPerfectGamesColumnHeads.begin(), kPerfectGamesColumnHeads.end());
   table.columns = printedListColumns(list);
   table.notes.assign(kPerfectGamesFootnotes.begin(), kPerfectGamesFootnotes.end());
+  for (const PlacedText& footnote : kPerfectGamesFootnotes) {
+    const std::string mark(footnote.text.substr(0, footnote.text.find(' ')));
+    table.noteNeeds.push_back([mark](const PrintedRow& row) { return showsMark(row, mark); });
+  }
   for (const PerfectGame& game : *games) pending.facts.push_back(perfectGameFacts(game, honours));
   pending.makeRow = [&honours, games](std::size_t i, RowFacts f, RowParts) {
     const PerfectGame& game = (*games)[i];
@@ -274,10 +285,13 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
                  {kStatisticHeads.team, "TEAM"},
                  {kStatisticColumns[4], *figure}};
   table.columns = printedListColumns(list);
-  // What the record books of 1960 did not keep of the category, under the rows.
+  // What the record books of 1960 did not keep of the category, under the rows where a row
+  // it speaks of is printed.
   for (std::string& line : wrappedWords(category.caveat, kNoteWidth)) {
     const auto& note = table.texts.emplace_back(std::make_shared<const std::string>(line));
     table.notes.push_back({kStatisticColumns[0], *note});
+    table.noteNeeds.push_back(
+        [&category](const PrintedRow& row) { return caveatConcernsRow(category, row.facts); });
   }
   std::vector<const HonoursLeader*> leaders;
   for (const HonoursLeader& leader : honours.leaders) {
@@ -289,7 +303,8 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
                    std::string(fullSpelling(honours.nicknames, leader.shownTeam)), list.award,
                    std::string(leader.playerId)));
   }
-  pending.makeRow = [&honours, leaders](std::size_t i, RowFacts facts, RowParts parts) {
+  const bool noted = table.columns.back() == "note";
+  pending.makeRow = [&honours, leaders, noted](std::size_t i, RowFacts facts, RowParts parts) {
     const HonoursLeader& leader = *leaders[i];
     AwardRow shown;
     assignFixed(shown.year, utf8ToCp437(leader.year));
@@ -299,11 +314,14 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
     assignFixed(shown.statistic, utf8ToCp437(leader.figure));
     AwardListView statisticList;
     statisticList.columns = kStatisticColumns;
-    return awardRow(parts.shown ? awardRowFields(statisticList, shown) : RowFields{},
-                    parts.values
-                        ? playerNames(honours, leader.playerId, leader.shownFirst, leader.shownLast)
-                        : PlayerNames{},
-                    std::move(facts), std::string(leader.figure), parts);
+    PrintedRow row = awardRow(
+        parts.shown ? awardRowFields(statisticList, shown) : RowFields{},
+        parts.values ? playerNames(honours, leader.playerId, leader.shownFirst, leader.shownLast)
+                     : PlayerNames{},
+        std::move(facts), std::string(leader.figure), parts);
+    if (parts.values && noted)
+      row.values.push_back(unofficialNote(*leader.category, leader.year, leader.league));
+    return row;
   };
   return pending;
 }

@@ -37,6 +37,7 @@ PrintedTable madeTable(PendingTable& pending, const std::vector<std::size_t>& ke
     table.rows.push_back(pending.makeRow(i, std::move(pending.facts[i]), parts));
   if (groupsByPlayer(job))
     groupByPlayer(table);
+  keepNeededNotes(table);
   return table;
 }
 

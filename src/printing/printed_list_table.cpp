@@ -244,7 +244,7 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
     case WorldSeries:
       return {"year", "winner", "winner_league", "loser", "loser_league", "wins", "losses", "ties"};
     case AllTimeLeaders:
-      return {"category", "rank", "player_id", "first_name", "last_name", "figure"};
+      return {"category", "rank", "player_id", "first_name", "last_name", "figure", "note"};
     case PerfectGames:
       return {"year",     "league",    "player_id",     "first_name", "last_name", "team",
               "opponent", "team_city", "opponent_city", "score",      "note"};
@@ -276,6 +276,9 @@ std::vector<std::string_view> printedListColumns(const PrintedListEntry& entry) 
   const AwardKind* kind = awardKindNamed(entry.award);
   if (kind != nullptr && !kind->figure.empty())
     columns.push_back(kind->figure);
+  // The leaders of a category that some seasons did not keep say which.
+  if (kind != nullptr && kind->category != nullptr && everUnofficial(*kind->category))
+    columns.push_back("note");
   return columns;
 }
 
@@ -283,6 +286,7 @@ std::vector<std::string_view> searchColumns() {
   std::vector<std::string_view> columns{"year",      "league", "player_id", "first_name",
                                         "last_name", "team",   "award",     "figure"};
   for (const std::string_view text : textFigureColumns()) columns.push_back(text);
+  columns.push_back("note");
   return columns;
 }
 

@@ -18,6 +18,7 @@
 #include "printing/closest_names.h"
 #include "printing/file_naming.h"
 #include "printing/name_forms.h"
+#include "printing/official_notes.h"
 #include "printing/printed_columns.h"
 #include "printing/printed_list_table.h"
 #include "printing/printed_rows.h"
@@ -268,10 +269,14 @@ RowFacts factsOf(const Found& found, const Honours& honours) {
 struct FigurePlaces {
   std::size_t columns = 0;
   std::vector<std::pair<std::string_view, std::size_t>> textColumns;  // award code, column
+  std::size_t note = 0;  // the column of a leader's note (unofficialNote)
 };
 
 FigurePlaces figurePlaces(const std::vector<std::string_view>& columns) {
-  FigurePlaces places{columns.size(), {}};
+  FigurePlaces places{columns.size(),
+                      {},
+                      static_cast<std::size_t>(std::find(columns.begin(), columns.end(), "note") -
+                                               columns.begin())};
   for (const AwardKind& kind : awardKinds()) {
     const auto own = std::find(columns.begin(), columns.end(), kind.figure);
     if (!kind.figure.empty() && columnType(kind.figure) == ColumnType::Text && own != columns.end())
@@ -291,6 +296,9 @@ void placeFigure(PrintedRow& row, const FigurePlaces& places) {
       row.values[kFigure].clear();
     }
   }
+  if (places.note < row.values.size())
+    row.values[places.note] =
+        unofficialNoteOfAward(row.facts.award, row.facts.year, row.facts.leagues);
 }
 
 PrintedRow rowOf(const Found& found, RowFacts facts, RowParts parts, const Honours& honours) {

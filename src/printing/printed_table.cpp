@@ -1,7 +1,25 @@
-// The screens' spaced titles in plain words.
+// The notes a printed table needs, and the screens' spaced titles in plain words.
 #include "printing/printed_table.h"
 
+#include <algorithm>
+
 namespace qv {
+
+bool showsMark(const PrintedRow& row, std::string_view mark) {
+  return std::any_of(row.shown.begin(), row.shown.end(),
+                     [&](const RowField& field) { return field.text.ends_with(mark); });
+}
+
+void keepNeededNotes(PrintedTable& table) {
+  std::vector<PlacedText> kept;
+  for (std::size_t n = 0; n < table.notes.size(); ++n) {
+    const auto& need = n < table.noteNeeds.size() ? table.noteNeeds[n] : nullptr;
+    if (!need || std::any_of(table.rows.begin(), table.rows.end(), need))
+      kept.push_back(table.notes[n]);
+  }
+  table.notes = std::move(kept);
+  table.noteNeeds.clear();
+}
 
 std::string plainWords(std::string_view spacedTitle) {
   // Words stand two or more blanks apart; the letters of a word one blank apart.

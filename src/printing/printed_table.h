@@ -40,6 +40,9 @@ struct PrintedTable {
   std::vector<PrintedRow> rows;
   std::vector<RowFields> textLines;  // when not empty, what the text shows in place of the rows
   std::vector<PlacedText> notes;     // lines under the rows, in text only
+  // Beside `notes`, which rows need each (none, or a null one: every row): a note prints
+  // where a printed row needs it (keepNeededNotes).
+  std::vector<std::function<bool(const PrintedRow& row)>> noteNeeds;
   std::vector<std::shared_ptr<const std::string>> texts;  // what heads made here point into
 };
 
@@ -57,6 +60,13 @@ struct PendingTable {
   std::vector<RowFacts> facts;
   std::function<PrintedRow(std::size_t i, RowFacts facts, RowParts parts)> makeRow;
 };
+
+// Whether a field the row shows ends with `mark` ("*", "(a)"): the rows a note of that mark
+// explains.
+bool showsMark(const PrintedRow& row, std::string_view mark);
+
+// The table's notes without those that none of its rows needs.
+void keepNeededNotes(PrintedTable& table);
 
 // A title of the screens in plain words: "* * * M V P---A M E R I C A N  L E A G U E * * *"
 // is "MVP - AMERICAN LEAGUE".

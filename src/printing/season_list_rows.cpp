@@ -70,6 +70,7 @@ PendingTable standingsRows(const PrintedListEntry& list, const Honours& honours)
   table.heads.assign(kStandingHeads.begin(), kStandingHeads.end());
   table.columns = printedListColumns(list);
   table.notes = {kPennantNote};
+  table.noteNeeds = {[](const PrintedRow& row) { return showsMark(row, " *"); }};
   std::vector<const HonoursStanding*> clubs;
   for (const HonoursStanding& club : honours.standings) {
     if (!listedSeason(club))
@@ -169,6 +170,7 @@ PendingTable tripleCrownsRows(const PrintedListEntry& list, const Honours& honou
   table.heads.assign(kCrownHeads.begin(), kCrownHeads.end());
   table.columns = printedListColumns(list);
   table.notes = {kSharedLeadNote};
+  table.noteNeeds = {[](const PrintedRow& row) { return showsMark(row, "*"); }};
   std::vector<const HonoursTripleCrown*> holders;
   for (const TripleCrown& crown : kTripleCrowns)
     for (const HonoursTripleCrown& holder : honours.tripleCrowns) {
@@ -242,6 +244,7 @@ PendingTable honourRows(const PrintedListEntry& list, const Honours& honours) {
   table.heads.assign(kHonourHeads.begin(), kHonourHeads.end());
   table.columns = printedListColumns(list);
   table.notes = {kBothLeaguesNote};
+  table.noteNeeds = {[](const PrintedRow& row) { return row.facts.year == "1957"; }};
   std::vector<const HonoursLeader*> winners;
   for (const HonoursLeader& winner : honours.leaders) {
     if (winner.kind->code != list.award)

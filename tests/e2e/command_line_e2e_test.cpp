@@ -164,7 +164,7 @@ TEST(CommandLineE2e, AnswersInOneCommandEach) {
   EXPECT_EQ(json.status, 0);
   EXPECT_TRUE(json.output.starts_with(
       "[\n{\"category\":\"batting_average\",\"rank\":1,\"player_id\":\"cobbty01\","
-      "\"first_name\":\"Ty\",\"last_name\":\"Cobb\",\"figure\":0.367},\n"))
+      "\"first_name\":\"Ty\",\"last_name\":\"Cobb\",\"figure\":0.367,\"note\":null},\n"))
       << json.output;
   EXPECT_TRUE(json.output.ends_with("}\n]\n"));
   EXPECT_TRUE(std::filesystem::is_empty(elsewhere.path()));

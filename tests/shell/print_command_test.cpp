@@ -46,7 +46,7 @@ std::vector<std::string> rowsOf(const std::string& tsv, bool search) {
 
 // The empty answer of the search in TSV: its header line.
 const std::string kSearchHeader =
-    "year\tleague\tplayer_id\tfirst_name\tlast_name\tteam\taward\tfigure\tposition\n";
+    "year\tleague\tplayer_id\tfirst_name\tlast_name\tteam\taward\tfigure\tposition\tnote\n";
 
 std::string joined(const std::vector<std::string_view>& arguments) {
   std::string text;

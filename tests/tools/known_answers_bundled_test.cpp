@@ -35,7 +35,8 @@ std::string printedCard(std::string_view name, OutputFormat format) {
 
 using testing::linesBeginning;
 
-// One season's leaders of a list: year, league, id, names, club, award code, figure.
+// One season's leaders of a list: year, league, id, names, club, award code, figure and,
+// where some seasons of the category were not official, the note (empty for an official one).
 TEST(KnownAnswers, LeadersOfEveryGroupOfCategories) {
   struct Known {
     std::string_view list, row;
@@ -49,7 +50,10 @@ TEST(KnownAnswers, LeadersOfEveryGroupOfCategories) {
       {"nl-hits", "1930\tNL\tterrybi01\tBill\tTerry\tGiants\thits\t254"},
       {"nl-doubles", "1932\tNL\twanerpa01\tPaul\tWaner\tPirates\tdoubles\t62"},
       {"al-triples", "1912\tAL\tjacksjo01\tJoe\tJackson\tNaps\ttriples\t26"},
-      {"al-walks", "1923\tAL\truthba01\tBabe\tRuth\tYankees\twalks\t170"},
+      {"al-walks", "1923\tAL\truthba01\tBabe\tRuth\tYankees\twalks\t170\t"},
+      {"al-walks",
+       "1912\tAL\tbushdo01\tDonie\tBush\tTigers\twalks\t117\t"
+       "not an official statistic before 1913"},
       {"al-total-bases", "1921\tAL\truthba01\tBabe\tRuth\tYankees\ttotal-bases\t457"},
       // Batting: a rate.
       {"nl-slugging", "1925\tNL\thornsro01\tRogers\tHornsby\tCardinals\tslugging\t.756"},

@@ -138,6 +138,22 @@ TEST(PlayerCardsBundled, AFilterNarrowsTheSeasonsNotTheCareer) {
   EXPECT_EQ(printedCards("Ty Cobb", OutputFormat::Text, of1950).rows, 0u);
 }
 
+// A season's lead in a category the record books of 1960 did not yet keep says so in the
+// line's note, beside the official figures' notes; an official season's lead says nothing.
+TEST(PlayerCardsBundled, ALeadBeforeItsCategoryWasOfficialSaysSo) {
+  const auto noteOf = [](std::string_view name, std::string_view linePrefix) {
+    const std::string tsv = printedCards(name, OutputFormat::Tsv).output;
+    const std::vector<std::string> rows = linesBeginning(tsv, std::string(linePrefix));
+    return rows.empty() ? std::string("no line") : rows[0].substr(rows[0].rfind('\t') + 1);
+  };
+  EXPECT_EQ(noteOf("Ty Cobb", "cobbty01\tTy\tCobb\tclub\t1911\t"),
+            "runs batted in led: not an official statistic before 1920");
+  EXPECT_EQ(noteOf("Walter Johnson", "johnswa01\tWalter\tJohnson\tclub\t1912\t"),
+            "earned run average led: not an official statistic before 1913");
+  EXPECT_EQ(noteOf("Walter Johnson", "johnswa01\tWalter\tJohnson\tclub\t1913\t"), "");
+  EXPECT_EQ(noteOf("Babe Ruth", "ruthba01\tBabe\tRuth\tclub\t1921\t"), "");
+}
+
 // Batters, pitchers, two of one name, a player of the 19th century and one whose career
 // a hand-kept figure corrects.
 TEST(PlayerCardsBundled, EveryFormatReadsBackAlike) {

@@ -190,17 +190,23 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
     OutputFormat format;
     std::string_view row;
   };
-  const std::string_view wilson1930 = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\n";
-  // The search's rows hold a position column after the figure, empty but for rookies.
-  const std::string_view wilson1930Found = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\n";
+  // Runs batted in were official from 1920: the note column is empty.
+  const std::string_view wilson1930 = "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\n";
+  // The search's rows hold a position column after the figure, empty but for rookies, then
+  // the note.
+  const std::string_view wilson1930Found =
+      "1930\tNL\twilsoha01\tHack\tWilson\tCubs\trbi\t190\t\t\n";
   const Printed cases[] = {
       {"nl-rbi", "", OutputFormat::Tsv, wilson1930},
       {"most-rbi", "", OutputFormat::Tsv, wilson1930},
       {"", "Hack Wilson", OutputFormat::Tsv, wilson1930Found},
       {"nl-rbi", "", OutputFormat::Text,
        "1930       Hack      Wilson           Cubs            190\n"},
-      {"leaders", "", OutputFormat::Csv, "runs_batted_in,1,ruthba01,Babe,Ruth,2209\r\n"},
-      {"nl-rbi", "", OutputFormat::Tsv, "1912\tNL\tzimmehe01\tHeinie\tZimmerman\tCubs\trbi\t98\n"},
+      {"leaders", "", OutputFormat::Csv,
+       "runs_batted_in,1,ruthba01,Babe,Ruth,2209,not an official statistic before 1920\r\n"},
+      {"nl-rbi", "", OutputFormat::Tsv,
+       "1912\tNL\tzimmehe01\tHeinie\tZimmerman\tCubs\trbi\t98\tnot an official statistic "
+       "before 1920\n"},
       {"al-batting", "", OutputFormat::Tsv,
        "1901\tAL\tlajoina01\tNap\tLajoie\tAthletics\tbatting\t.422\n"},
       {"highest-average", "", OutputFormat::Tsv,
@@ -208,7 +214,7 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
       {"al-strikeouts", "", OutputFormat::Tsv,
        "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\n"},
       {"", "Rube Waddell", OutputFormat::Tsv,
-       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\t\n"},
+       "1904\tAL\twadderu01\tRube\tWaddell\tAthletics\tstrikeouts\t343\t\t\n"},
   };
   for (const Printed& c : cases) {
     const std::string output = c.list.empty()
@@ -218,6 +224,96 @@ TEST(PrintedBundledLists, PrintTheRecordBooksOf1960) {
         << (c.list.empty() ? c.search : c.list) << ": " << c.row << "\n"
         << output.substr(0, 400);
   }
+}
+
+// A note under a printed text list is printed where one of the rows printed needs it, and
+// only there.
+TEST(PrintedBundledLists, PrintTheNotesTheirRowsNeed) {
+  struct Noted {
+    std::string_view list;
+    YearSpan years;
+    std::string_view note;  // the beginning of the note's first line
+    bool printed;
+  };
+  const std::string_view walks = "Batters' bases on balls were official from 1910";
+  const std::string_view wonLost = "The American League's official averages of 1913-1919";
+  const std::string_view pennant = "* won the pennant";
+  const std::string_view bothLeagues = "1957: one award for both leagues";
+  const Noted cases[] = {
+      {"nl-walks", {1909, 1909}, walks, true},  // before the National League's first season
+      {"nl-walks", {1910, 1912}, walks, false},
+      {"al-walks", {1912, 1912}, walks, true},  // the American League's came in 1913
+      {"al-walks", {1913, 1960}, walks, false},
+      {"al-wins", {1913, 1913}, wonLost, true},
+      {"al-wins", {1919, 1920}, wonLost, true},
+      {"al-wins", {1901, 1912}, wonLost, false},
+      {"al-wins", {1920, 1960}, wonLost, false},
+      {"nl-wins", {1913, 1919}, wonLost, false},  // of the American League's alone
+      // The qualifying rule, with the won-lost records' caveat, is of every row.
+      {"al-winning-percentage", {1950, 1950}, "At least 15 decisions", true},
+      {"al-stolen-bases", {1950, 1950}, "Stolen bases as each season's", true},  // every row
+      {"standings", {1950, 1950}, pennant, true},
+      {"gold-gloves", {1957, 1957}, bothLeagues, true},
+      {"gold-gloves", {1958, 1960}, bothLeagues, false},
+      {"perfect-games", {1956, 1956}, "(a) Pitched in World Series", true},
+      {"perfect-games", {1956, 1956}, "(b) Pitched 12 perfect innings", false},
+      {"perfect-games", {1959, 1959}, "(b) Pitched 12 perfect innings", true},
+      {"perfect-games", {1904, 1922}, "(a) Pitched in World Series", false},
+      {"triple-crowns", {1933, 1933}, "* a lead shared", false},
+      {"triple-crowns", {1937, 1937}, "* a lead shared", true},  // Medwick's 31 home runs
+  };
+  for (const Noted& c : cases) {
+    PrintJob job;
+    job.list = findPrintedList(c.list);
+    ASSERT_NE(job.list, nullptr) << c.list;
+    job.filters.years = {c.years};
+    const std::string output = runPrintJob(kBundled, job).output;
+    EXPECT_EQ(output.find("\n" + std::string(c.note)) != std::string::npos, c.printed)
+        << c.list << " " << c.years.first << "-" << c.years.last << ": " << c.note << "\n"
+        << output;
+  }
+}
+
+// A figure of a season before the record books of 1960 kept it as an official statistic
+// says so in the machine formats' note, in every place a row of its leaders is printed.
+TEST(PrintedBundledLists, SayWhichFiguresWereNotYetOfficial) {
+  struct Noted {
+    std::string_view list;  // empty: the search for `search`
+    std::string_view search;
+    std::string_view row;
+  };
+  const Noted cases[] = {
+      {"nl-era", "",
+       "1911\tNL\tmathech01\tChristy\tMathewson\tGiants\tera\t1.99\t"
+       "not an official statistic before 1912\n"},
+      {"nl-era", "", "1912\tNL\ttesreje01\tJeff\tTesreau\tGiants\tera\t1.96\t\n"},
+      {"al-era", "",
+       "1912\tAL\tjohnswa01\tWalter\tJohnson\tSenators\tera\t1.39\t"
+       "not an official statistic before 1913\n"},
+      {"nl-walks", "", "1910\tNL\thuggimi01\tMiller\tHuggins\tCardinals\twalks\t116\t\n"},
+      {"most-rbi", "",
+       "1919\tAL\truthba01\tBabe\tRuth\tRed Sox\trbi\t114\t"
+       "not an official statistic before 1920\n"},
+      {"", "Ty Cobb",
+       "1911\tAL\tcobbty01\tTy\tCobb\tTigers\trbi\t127\t\t"
+       "not an official statistic before 1920\n"},
+      {"", "Ty Cobb", "1911\tAL\tcobbty01\tTy\tCobb\tTigers\tbatting\t.420\t\t\n"},
+      {"leaders", "",
+       "earned_run_average\t1\twalshed01\tEd\tWalsh\t1.82\tnot an official "
+       "statistic before 1912 in the National League and 1913 in the American\n"},
+      {"leaders", "", "home_runs\t1\truthba01\tBabe\tRuth\t714\t\n"},
+  };
+  for (const Noted& c : cases) {
+    const std::string output =
+        c.list.empty() ? printed(nullptr, OutputFormat::Tsv, {.text = std::string(c.search)})
+                       : printed(findPrintedList(c.list), OutputFormat::Tsv);
+    EXPECT_NE(output.find(c.row), std::string::npos)
+        << (c.list.empty() ? c.search : c.list) << ": " << c.row;
+  }
+  // The lists of categories official in every season keep their columns.
+  EXPECT_TRUE(printed(findPrintedList("al-home-runs"), OutputFormat::Tsv)
+                  .starts_with("year\tleague\tplayer_id\tfirst_name\tlast_name\tteam\taward\t"
+                               "home_runs\n"));
 }
 
 }  // namespace
