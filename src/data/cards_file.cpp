@@ -13,6 +13,7 @@
 #include "data/data_files.h"
 #include "data/file_bytes.h"
 #include "data/honours_layout.h"
+#include "data/tab_fields.h"
 
 namespace qv {
 
@@ -51,18 +52,6 @@ std::unique_ptr<OpenFile> openFile(const DataDirectory& directory, std::string_v
   return file;
 }
 
-// The fields of one line, split at its tabs.
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (std::size_t from = 0;;) {
-    const std::size_t to = line.find('\t', from);
-    fields.push_back(line.substr(from, to == std::string_view::npos ? to : to - from));
-    if (to == std::string_view::npos)
-      return fields;
-    from = to + 1;
-  }
-}
-
 // A number of `width` digits, or (width 0) of any; `base` 16 for a sum.
 template <typename Number = std::size_t>
 std::optional<Number> numberOf(std::string_view text, std::size_t width, int base = 10) {
@@ -83,7 +72,7 @@ struct IndexHeader {
 std::optional<IndexHeader> headerOf(std::string_view line) {
   if (!line.ends_with('\n'))
     return std::nullopt;
-  const std::vector<std::string_view> f = fieldsOf(line.substr(0, line.size() - 1));
+  const std::vector<std::string_view> f = tabFields(line.substr(0, line.size() - 1));
   if (f.size() != 5 || f[0] != kCardsIndexWord)
     return std::nullopt;
   const std::optional<std::size_t> last = numberOf(f[1], kCardsWidthWidth);
@@ -147,7 +136,7 @@ CardsFile CardsFile::open(const DataDirectory& directory) {
   if (!head.starts_with('#') || contentsEnd == std::string::npos)
     cards.damaged("line 1: not the comment and the contents line that begin the file");
   const std::vector<std::string_view> contents =
-      fieldsOf(std::string_view(head).substr(commentEnd + 1, contentsEnd - commentEnd - 1));
+      tabFields(std::string_view(head).substr(commentEnd + 1, contentsEnd - commentEnd - 1));
   if (contents.size() != 3 || contents[0] != kCardsContents ||
       numberOf(contents[1], kCardsNumberWidth) != header->cardsBytes ||
       numberOf(contents[2], kCardsNumberWidth) != header->records)
@@ -185,7 +174,7 @@ std::vector<CardPlace> CardsFile::named(std::string_view last,
       break;
     if (!previous.empty() && !(previous < record))
       files.index->damaged("record " + std::to_string(r + 1) + " is out of its order");
-    const std::vector<std::string_view> f = fieldsOf(text.substr(0, text.size() - 1));
+    const std::vector<std::string_view> f = tabFields(text.substr(0, text.size() - 1));
     const auto offset = f.size() == 6 ? numberOf(f[3], kCardsNumberWidth) : std::nullopt;
     const auto bytes = f.size() == 6 ? numberOf(f[4], kCardsNumberWidth) : std::nullopt;
     const auto sum =
@@ -213,7 +202,7 @@ PlayerCard CardsFile::card(const CardPlace& place) const {
     const std::size_t end = bytes.find('\n', from);
     if (end == std::string_view::npos)
       cards.damaged(what + "a row without its line end");
-    const std::vector<std::string_view> f = fieldsOf(bytes.substr(from, end - from));
+    const std::vector<std::string_view> f = tabFields(bytes.substr(from, end - from));
     from = end + 1;
     const std::string_view kind = f.front();
     const std::size_t fields = f.size() - 1;

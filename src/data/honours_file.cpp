@@ -14,6 +14,7 @@
 #include "data/data_file_failure.h"
 #include "data/data_files.h"
 #include "data/file_bytes.h"
+#include "data/tab_fields.h"
 #include "data/utf8_text.h"
 
 namespace qv {
@@ -32,17 +33,6 @@ struct HonoursFile::Source {
 };
 
 namespace {
-// The fields of one line, split at its tabs.
-std::vector<std::string_view> fieldsOf(std::string_view line) {
-  std::vector<std::string_view> fields;
-  for (std::size_t from = 0;;) {
-    const std::size_t to = line.find('\t', from);
-    fields.push_back(line.substr(from, to == std::string_view::npos ? to : to - from));
-    if (to == std::string_view::npos)
-      return fields;
-    from = to + 1;
-  }
-}
 
 // A number as the frame writes it: kHonoursNumberWidth digits, or (`anyWidth`) at least one.
 std::optional<std::size_t> numberOf(std::string_view text, bool anyWidth = false) {
@@ -124,7 +114,7 @@ HonoursFile::HonoursFile(std::shared_ptr<const Source> source, std::string name)
     damaged(lineAt(1) + "not the comment that begins the file");
   const std::optional<std::string_view> contentsLine = readLine();
   const std::vector<std::string_view> contents =
-      contentsLine ? fieldsOf(*contentsLine) : std::vector<std::string_view>();
+      contentsLine ? tabFields(*contentsLine) : std::vector<std::string_view>();
   const std::optional<std::size_t> declaredSize =
       contents.size() == 3 && contents[0] == kHonoursContents ? numberOf(contents[1])
                                                               : std::nullopt;
