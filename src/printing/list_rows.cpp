@@ -298,10 +298,7 @@ PendingTable leagueLeadersRows(const PrintedListEntry& list, const Honours& hono
     if (leader.category != &category || leader.league != std::string_view(&list.league, 1))
       continue;
     leaders.push_back(&leader);
-    pending.facts.push_back(
-        awardFacts(std::string(leader.year), std::string(leader.league),
-                   std::string(fullSpelling(honours.nicknames, leader.shownTeam)), list.award,
-                   std::string(leader.playerId)));
+    pending.facts.push_back(honoursRowFacts(honours, leader, list.award));
   }
   const bool noted = table.columns.back() == "note";
   pending.makeRow = [&honours, leaders, noted](std::size_t i, RowFacts facts, RowParts parts) {

@@ -37,6 +37,15 @@ PlayerNames awardPlayer(const Honours& honours, char awardCode, std::string_view
 RowFacts awardFacts(std::string year, std::string league, std::string team, std::string_view award,
                     std::string playerId);
 
+// The facts of a row of the honours file (a leader, an honour, a triple crown): its shown
+// club spelt in full, under `award`.
+template <typename HonoursRow>
+RowFacts honoursRowFacts(const Honours& honours, const HonoursRow& row, std::string_view award) {
+  return awardFacts(std::string(row.year), std::string(row.league),
+                    std::string(fullSpelling(honours.nicknames, row.shownTeam)), award,
+                    std::string(row.playerId));
+}
+
 // A row of one award under the columns year, league, player_id, first_name, last_name, team,
 // award and, where `figure` is given, the figure; its values only where `parts` asks.
 PrintedRow awardRow(RowFields shown, const PlayerNames& player, RowFacts facts,

@@ -247,9 +247,7 @@ struct Found {
 RowFacts factsOf(const Found& found, const Honours& honours) {
   if (found.leader != nullptr) {
     const HonoursLeader& l = *found.leader;
-    return awardFacts(std::string(l.year), std::string(l.league),
-                      std::string(fullSpelling(honours.nicknames, l.shownTeam)), l.kind->code,
-                      std::string(l.playerId));
+    return honoursRowFacts(honours, l, l.kind->code);
   }
   const AwardRecord& r = *found.record;
   const char letter = fixedView(r.awardCode)[0];

@@ -177,10 +177,7 @@ PendingTable tripleCrownsRows(const PrintedListEntry& list, const Honours& honou
       if (holder.crown != &crown)
         continue;
       holders.push_back(&holder);
-      pending.facts.push_back(
-          awardFacts(std::string(holder.year), std::string(holder.league),
-                     std::string(fullSpelling(honours.nicknames, holder.shownTeam)), {},
-                     std::string(holder.playerId)));
+      pending.facts.push_back(honoursRowFacts(honours, holder, {}));
     }
   const std::vector<std::string_view> columns = table.columns;
   pending.makeRow = [&honours, holders, columns](std::size_t i, RowFacts facts, RowParts parts) {
@@ -250,10 +247,7 @@ PendingTable honourRows(const PrintedListEntry& list, const Honours& honours) {
     if (winner.kind->code != list.award)
       continue;
     winners.push_back(&winner);
-    pending.facts.push_back(
-        awardFacts(std::string(winner.year), std::string(winner.league),
-                   std::string(fullSpelling(honours.nicknames, winner.shownTeam)), list.award,
-                   std::string(winner.playerId)));
+    pending.facts.push_back(honoursRowFacts(honours, winner, list.award));
   }
   pending.makeRow = [&honours, winners](std::size_t i, RowFacts facts, RowParts parts) {
     const HonoursLeader& winner = *winners[i];
